@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "framework/safefile.h"
+
+using namespace framework;
+
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+TEST(SafeFile, WritesAndReplaces)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.bin");
+    QString error;
+    ASSERT_TRUE(WriteFileSafely(path, "first", &error)) << error.toStdString();
+    ASSERT_TRUE(WriteFileSafely(path, "second", &error)) << error.toStdString();
+    EXPECT_EQ(contents(path), "second");
+    QByteArray read;
+    ASSERT_TRUE(ReadWholeFile(path, read));
+    EXPECT_EQ(read, "second");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.bin"}); // no temporary left
+}
+
+TEST(SafeFile, FailedWriteKeepsTheOldFileAndSaysWhy)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("keep.pfa");
+    ASSERT_TRUE(WriteFileSafely(path, "precious"));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    QString error;
+    EXPECT_FALSE(WriteFileSafely(path, "replacement", &error));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(contents(path), "precious");
+    EXPECT_TRUE(error.contains("keep.pfa")) << error.toStdString();
+}
+
+TEST(SafeFile, FailsOnAFolderInTheWay)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("taken");
+    QString error;
+    EXPECT_FALSE(WriteFileSafely(dir.filePath("taken"), "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(WriteFileSafely(dir.filePath("no/such/folder/file"), "x", &error));
+}
+
+TEST(SafeFile, GivesRequestedPermissions)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("program");
+    const auto exec = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup;
+    ASSERT_TRUE(WriteFileSafely(path, "#!", nullptr, exec));
+    EXPECT_TRUE(QFile::permissions(path) & QFile::ExeOwner);
+}
+
+TEST(SafeFile, ReadRefusesMissingAndOversizedFiles)
+{
+    QTemporaryDir dir;
+    QByteArray data;
+    QString error;
+    EXPECT_FALSE(ReadWholeFile(dir.filePath("none"), data, &error));
+    EXPECT_TRUE(error.contains("none"));
+    ASSERT_TRUE(WriteFileSafely(dir.filePath("big"), QByteArray(100, 'x')));
+    EXPECT_FALSE(ReadWholeFile(dir.filePath("big"), data, &error, 99));
+}
