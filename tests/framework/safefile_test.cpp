@@ -6,6 +6,9 @@
 
 #include "framework/safefile.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace framework;
 
 namespace {
@@ -32,19 +35,28 @@ TEST(SafeFile, WritesAndReplaces)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.bin"}); // no temporary left
 }
 
-TEST(SafeFile, FailedWriteKeepsTheOldFileAndSaysWhy)
+TEST(SafeFile, WriteCutShortKeepsTheOldFileAndSaysWhy)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     QTemporaryDir dir;
     const QString path = dir.filePath("keep.pfa");
     ASSERT_TRUE(WriteFileSafely(path, "precious"));
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+
+    // A file size limit stops the write half-way, as a full disk would.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = old;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
     QString error;
-    EXPECT_FALSE(WriteFileSafely(path, "replacement", &error));
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const bool written = WriteFileSafely(path, QByteArray(100000, 'x'), &error);
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
     EXPECT_EQ(contents(path), "precious");
     EXPECT_TRUE(error.contains("keep.pfa")) << error.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.pfa"});
 }
 
 TEST(SafeFile, FailsOnAFolderInTheWay)
