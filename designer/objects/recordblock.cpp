@@ -67,33 +67,21 @@ BlockReader::BlockReader(std::span<const std::uint8_t> block, std::size_t offset
 {
 }
 
-std::int32_t BlockReader::I32()
+template <class T>
+T BlockReader::Next(bool (palmdb::ByteReader::*read)(T&))
 {
-    std::int32_t value = 0;
-    inside_ = inside_ && reader_.readI32(value);
-    return inside_ ? value : 0;
+    T value{};
+    inside_ = inside_ && (reader_.*read)(value);
+    return inside_ ? value : T{};
 }
 
-std::int16_t BlockReader::I16()
-{
-    std::int16_t value = 0;
-    inside_ = inside_ && reader_.readI16(value);
-    return inside_ ? value : 0;
-}
+std::int32_t BlockReader::I32() { return Next(&palmdb::ByteReader::readI32); }
 
-std::uint16_t BlockReader::U16()
-{
-    std::uint16_t value = 0;
-    inside_ = inside_ && reader_.readU16(value);
-    return inside_ ? value : 0;
-}
+std::int16_t BlockReader::I16() { return Next(&palmdb::ByteReader::readI16); }
 
-std::uint8_t BlockReader::U8()
-{
-    std::uint8_t value = 0;
-    inside_ = inside_ && reader_.readU8(value);
-    return inside_ ? value : 0;
-}
+std::uint16_t BlockReader::U16() { return Next(&palmdb::ByteReader::readU16); }
+
+std::uint8_t BlockReader::U8() { return Next(&palmdb::ByteReader::readU8); }
 
 void BlockReader::Skip(std::size_t count) { inside_ = inside_ && reader_.skip(count); }
 

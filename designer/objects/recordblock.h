@@ -59,6 +59,9 @@ public:
     }
 
 private:
+    template <class T>
+    T Next(bool (palmdb::ByteReader::*read)(T&));
+
     palmdb::ByteReader reader_;
     bool inside_;
 };

@@ -4,14 +4,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
-
 #include "designer/kibdoc.h"
 #include "designer/objects/labelobject.h"
 #include "designer/objects/objecttable.h"
 #include "framework/messagerecorder.h"
 #include "handbytes.h"
+#include "support/filesizelimit.h"
 
 using namespace kib;
 
@@ -273,17 +271,13 @@ TEST(ProjectFile, ASaveCutShortKeepsThePreviousFile)
     doc.Data().appName = "Changed";
     doc.SetModifiedFlag();
 
-    // A file size limit stops the write half-way, as a full disk would.
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = old;
-    limited.rlim_cur = 512;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
     framework::ScopedMessageRecorder messages;
-    const bool saved = doc.SaveDocument(path);
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, oldHandler);
+    bool saved = true;
+    {
+        ScopedFileSizeLimit limit(512);
+        ASSERT_TRUE(limit.active());
+        saved = doc.SaveDocument(path);
+    }
 
     EXPECT_FALSE(saved);
     EXPECT_TRUE(doc.IsModified());

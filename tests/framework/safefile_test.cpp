@@ -6,8 +6,7 @@
 
 #include "framework/safefile.h"
 
-#include <csignal>
-#include <sys/resource.h>
+#include "support/filesizelimit.h"
 
 using namespace framework;
 
@@ -44,17 +43,13 @@ TEST(SafeFile, WriteCutShortKeepsTheOldFileAndSaysWhy)
         const QString path = dir.filePath("keep.pfa");
         ASSERT_TRUE(WriteFileSafely(path, "precious"));
 
-        // A file size limit stops the write half-way, as a full disk would.
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = old;
-        limited.rlim_cur = 4096;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
         QString error;
-        const bool written = WriteFileSafely(path, QByteArray(size, 'x'), &error);
-        setrlimit(RLIMIT_FSIZE, &old);
-        signal(SIGXFSZ, oldHandler);
+        bool written = true;
+        {
+            ScopedFileSizeLimit limit(4096);
+            ASSERT_TRUE(limit.active());
+            written = WriteFileSafely(path, QByteArray(size, 'x'), &error);
+        }
 
         EXPECT_FALSE(written);
         EXPECT_EQ(contents(path), "precious");
