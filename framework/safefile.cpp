@@ -27,7 +27,9 @@ bool WriteFileSafely(const QString& path, const QByteArray& data, QString* error
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(error, describe(path, file.errorString()));
-    if (file.write(data) != data.size()) {
+    // Small writes wait in the file's buffer; flush them here, since commit() can report
+    // success for a buffer that did not reach the disk whole.
+    if (file.write(data) != data.size() || !file.flush()) {
         const QString cause = file.errorString();
         file.cancelWriting();
         return fail(error, describe(path, cause));

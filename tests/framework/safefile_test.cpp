@@ -6,8 +6,7 @@
 
 #include "framework/safefile.h"
 
-#include <csignal>
-#include <sys/resource.h>
+#include "support/filesizelimit.h"
 
 using namespace framework;
 
@@ -35,28 +34,28 @@ TEST(SafeFile, WritesAndReplaces)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.bin"}); // no temporary left
 }
 
+// Large writes fail at once; small ones sit in the file's buffer until it is flushed.
 TEST(SafeFile, WriteCutShortKeepsTheOldFileAndSaysWhy)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("keep.pfa");
-    ASSERT_TRUE(WriteFileSafely(path, "precious"));
+    for (const int size : {100000, 6000}) {
+        SCOPED_TRACE(size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("keep.pfa");
+        ASSERT_TRUE(WriteFileSafely(path, "precious"));
 
-    // A file size limit stops the write half-way, as a full disk would.
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = old;
-    limited.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    QString error;
-    const bool written = WriteFileSafely(path, QByteArray(100000, 'x'), &error);
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, oldHandler);
+        QString error;
+        bool written = true;
+        {
+            ScopedFileSizeLimit limit(4096);
+            ASSERT_TRUE(limit.active());
+            written = WriteFileSafely(path, QByteArray(size, 'x'), &error);
+        }
 
-    EXPECT_FALSE(written);
-    EXPECT_EQ(contents(path), "precious");
-    EXPECT_TRUE(error.contains("keep.pfa")) << error.toStdString();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.pfa"});
+        EXPECT_FALSE(written);
+        EXPECT_EQ(contents(path), "precious");
+        EXPECT_TRUE(error.contains("keep.pfa")) << error.toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.pfa"});
+    }
 }
 
 TEST(SafeFile, FailsOnAFolderInTheWay)

@@ -1,0 +1,148 @@
+#include "kibdoc.h"
+
+#include <QByteArray>
+
+#include "appcaption.h"
+#include "framework/messageservice.h"
+#include "framework/safefile.h"
+#include "objects/objecttable.h"
+#include "projectfile.h"
+
+namespace kib {
+
+namespace {
+
+void Tell(const QString& text, framework::MessageIcon icon)
+{
+    framework::ShowMessage(text, QString::fromLatin1(kAppCaption), icon);
+}
+
+// Reads every form's objects in the old layouts and stores them again in the current one,
+// as opening and closing each form's window would.
+void ConvertFormImages(ProjectData& data, const LoadConversionFlags& flags)
+{
+    for (std::size_t index = 0; index < data.forms.size(); ++index) {
+        FormSlot& slot = data.forms[index];
+        if (!slot.inUse || !slot.image)
+            continue;
+        ObjectTable table(nullptr, static_cast<int>(index));
+        table.LoadFormImage(&*slot.image, false, flags);
+        slot.image = table.SaveFormImage(true);
+    }
+}
+
+} // namespace
+
+CKibDoc::CKibDoc(QObject* parent) : QObject(parent) { InitializeNewProject(); }
+
+void CKibDoc::InitializeNewProject() { data_ = ProjectData::NewProject(); }
+
+FormSlot* CKibDoc::Form(int index)
+{
+    return index >= 0 && index < ProjectData::kFormCount ? &data_.forms[static_cast<std::size_t>(index)] : nullptr;
+}
+
+std::optional<int> CKibDoc::InsertForm()
+{
+    for (int index = 0; index < ProjectData::kFormCount; ++index) {
+        FormSlot& slot = data_.forms[static_cast<std::size_t>(index)];
+        if (slot.inUse)
+            continue;
+        // modal and mainForm stay as a deleted form left them.
+        slot.inUse = true;
+        slot.name = "Unlabled";
+        slot.databaseName = "dbname";
+        slot.databaseType = "data";
+        slot.databaseCreator = "????";
+        slot.image.reset();
+        slot.useDefaultValues = 1;
+        slot.primaryDatabaseForm = 0;
+        UpdateAllViews(kFormTableChanged);
+        return index;
+    }
+    Tell(QStringLiteral("You have reached the maximum amount of forms."), framework::MessageIcon::Error);
+    return std::nullopt;
+}
+
+bool CKibDoc::DeleteForm(int index)
+{
+    FormSlot* slot = Form(index);
+    if (!slot || slot->liveObjects)
+        return false;
+    slot->inUse = false;
+    slot->name.clear();
+    slot->databaseName.clear();
+    slot->databaseType.clear();
+    slot->databaseCreator.clear();
+    slot->image.reset();
+    UpdateAllViews(kFormTableChanged);
+    SetModifiedFlag();
+    return true;
+}
+
+void CKibDoc::SetModifiedFlag(bool modified)
+{
+    if (modified_ == modified)
+        return;
+    modified_ = modified;
+    emit modifiedChanged(modified);
+}
+
+void CKibDoc::UpdateAllViews(int hint) { emit updated(hint); }
+
+std::vector<std::uint8_t> CKibDoc::Store()
+{
+    for (FormSlot& slot : data_.forms)
+        if (slot.inUse && slot.liveObjects)
+            slot.image = slot.liveObjects->SaveFormImage(true);
+    return WriteProjectFile(data_);
+}
+
+bool CKibDoc::Load(std::span<const std::uint8_t> bytes)
+{
+    ProjectReadResult read = ReadProjectFile(bytes, ProjectData::NewProject());
+    switch (read.status) {
+    case ProjectReadStatus::RefusedVersion: Tell(RefusalMessage(read.version), framework::MessageIcon::Error); return false;
+    case ProjectReadStatus::UnexpectedFormat:
+        Tell(QStringLiteral("Unexpected file format."), framework::MessageIcon::Error);
+        return false;
+    case ProjectReadStatus::Loaded: break;
+    }
+    const LoadConversionFlags flags = LoadConversionFlags::ForVersion(read.version);
+    convertedOnLoad_ = flags.Any();
+    if (convertedOnLoad_) {
+        Tell(QStringLiteral("Converting from older version."), framework::MessageIcon::Information);
+        ConvertFormImages(read.data, flags);
+    }
+    data_ = std::move(read.data);
+    return true;
+}
+
+bool CKibDoc::OpenDocument(const QString& path)
+{
+    QByteArray bytes;
+    if (!framework::ReadWholeFile(path, bytes)) {
+        Tell(QStringLiteral("Failed to open document."), framework::MessageIcon::Error);
+        return false;
+    }
+    if (!Load(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()))))
+        return false;
+    pathName_ = path;
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CKibDoc::SaveDocument(const QString& path, QString* cause)
+{
+    const std::vector<std::uint8_t> bytes = Store();
+    const QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    if (!framework::WriteFileSafely(path, data, cause)) {
+        Tell(QStringLiteral("Failed to save document."), framework::MessageIcon::Error);
+        return false;
+    }
+    pathName_ = path;
+    SetModifiedFlag(false);
+    return true;
+}
+
+} // namespace kib

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "projectdata.h"
+
+namespace kib {
+
+// The project document: the application's properties, its icon and the table of 64 forms,
+// each holding its objects as a form image. Views listen to its signals; the designer
+// views link their object tables into the form slots while they are open.
+class CKibDoc : public QObject {
+    Q_OBJECT
+
+public:
+    // Hints of updated(): what changed.
+    static constexpr int kFormTableChanged = 1;
+    static constexpr int kIconChanged = 2;
+
+    explicit CKibDoc(QObject* parent = nullptr);
+
+    // Every field to its new-project value, the icon from "defico.dat".
+    void InitializeNewProject();
+
+    ProjectData& Data() { return data_; }
+    const ProjectData& Data() const { return data_; }
+    // The slot, or null outside 0 to 63.
+    FormSlot* Form(int index);
+
+    // Takes the lowest free slot for a new form and announces the changed form table; the
+    // caller opens its window and its properties dialog, whose OK marks the document
+    // modified. With all 64 slots taken the user is told and none is returned.
+    std::optional<int> InsertForm();
+    // Frees the slot and marks the document modified. Refused (false) for a form whose
+    // designer view is open and for a slot outside the table.
+    bool DeleteForm(int index);
+
+    bool IsModified() const { return modified_; }
+    void SetModifiedFlag(bool modified = true);
+    void UpdateAllViews(int hint);
+
+    // The file's contents for the project as it stands. Forms with an open view are first
+    // stored from their live objects, and keep that image.
+    std::vector<std::uint8_t> Store();
+    // Replaces the project by the one in `bytes`. Refused versions and damaged files are
+    // reported to the user and leave the document as it was. Older versions are converted:
+    // each form's objects are read in their old layout and its image is rebuilt.
+    bool Load(std::span<const std::uint8_t> bytes);
+
+    // Open and save with the framework's messages; a failed save leaves the old file whole.
+    // On success the document takes the path and is unmodified.
+    bool OpenDocument(const QString& path);
+    bool SaveDocument(const QString& path, QString* cause = nullptr);
+    const QString& PathName() const { return pathName_; }
+    // The last load converted an older file; the designer then opens every form's window.
+    bool ConvertedOnLoad() const { return convertedOnLoad_; }
+
+signals:
+    void updated(int hint);
+    void modifiedChanged(bool modified);
+
+private:
+    ProjectData data_;
+    bool modified_ = false;
+    bool convertedOnLoad_ = false;
+    QString pathName_;
+};
+
+} // namespace kib

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+#include <string_view>
+
+class QPainter;
+
+namespace kib {
+
+struct Bounds;
+
+// The colour of the Palm screen in the designer.
+inline const QColor ScreenGreen{0x99, 0xCC, 0x99};
+
+// Objects draw their shapes with black ink and erase them by drawing the same shapes with
+// screen-coloured ink; the fill is always the screen colour.
+enum class Ink { Black, Screen };
+
+// The font of every object text: 7-point Arial as the designer's 96-dpi screen shows it,
+// fixed in pixels so that the 160-pixel Palm screen looks the same on every display.
+QFont LabelFont();
+
+// Shapes drawn the way the designer always drew them: a one-pixel outline inside the shape's
+// rectangle (right and bottom edges exclusive), filled with the screen colour.
+void PaintBox(QPainter& painter, const QRect& rect, Ink ink);
+void PaintRoundBox(QPainter& painter, const QRect& rect, int cornerDiameter, Ink ink);
+void PaintEllipse(QPainter& painter, const QRect& rect, Ink ink);
+// A one-pixel line with both end points drawn.
+void PaintLine(QPainter& painter, QPoint from, QPoint to, Ink ink);
+// `text` in the label font within `area`, clipped to `clip`; `alignment` as for QPainter::drawText.
+void PaintText(QPainter& painter, const QRect& area, const QRect& clip, std::string_view text, int alignment,
+               Ink ink);
+// The 5 by 5 square in the bottom-right corner inside `bounds`: black when shown, screen
+// colour when removed.
+void PaintResizeHandle(QPainter& painter, const Bounds& bounds, bool shown);
+
+} // namespace kib

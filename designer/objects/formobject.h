@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "bounds.h"
+#include "dialogcontrols.h"
+#include "drawingtools.h"
+#include "loadconversionflags.h"
+#include "objectkind.h"
+#include "objectrecord.h"
+#include "printitem.h"
+
+class QPainter;
+
+namespace kib {
+
+class FormImageBuilder;
+class ObjectTable;
+class PalmExportTarget;
+
+// Selection states: what the view wants (requestedState) and what was last drawn (shownState).
+inline constexpr std::int32_t kNotShown = 0;
+inline constexpr std::int32_t kNormal = 1;
+inline constexpr std::int32_t kSelected = 2;
+
+// An element of a form. The designer view, the project file and both generators treat
+// every kind only through the operations declared here.
+class FormObject {
+public:
+    virtual ~FormObject() = default;
+    FormObject(const FormObject&) = delete;
+    FormObject& operator=(const FormObject&) = delete;
+
+    std::int32_t requestedState = kNormal;
+    std::int32_t shownState = kNotShown;
+    Bounds bounds;
+    std::int32_t slotIndex = 0;
+    std::string text;     // label text, caption, popup items; bytes of the single-byte character set
+    std::string objectId; // as typed, normally 4 characters
+    ObjectTable* owner = nullptr;
+    // Only push buttons use it, but the properties dialog carries it for every kind.
+    PrintDefinition printItems;
+
+    // Used for every new object: both states normal, an empty ID.
+    void Init(const Bounds& rect, std::string initialText, int slot, ObjectTable* table);
+
+    virtual ObjectKind GetKind() const = 0;
+    // An object marked as sort field puts its data field code into `code`.
+    virtual void ReportSortField(std::uint32_t& code) const;
+    virtual std::string GetEquation() const;
+    // Non-zero makes the object a database field of its form: the first four ID bytes as a
+    // number whose most significant byte is the first character (written big-endian, the
+    // characters come out in order), zero-filled when the ID is shorter.
+    virtual std::uint32_t GetDataFieldCode() const;
+
+    // The properties dialog: its template number and the kind's part of the work. The
+    // defaults accept and do nothing, for kinds without controls of their own.
+    virtual int PropertiesTemplate() const;
+    virtual void OnDialogInit(DialogControls& controls);
+    virtual void OnDialogCommand(DialogControls& controls, DialogNotification notification, int control);
+    virtual void OnDialogOk(DialogControls& controls);
+    virtual bool ValidateDialog(DialogControls& controls);
+
+    // Adds the object's Palm form objects and resources.
+    virtual void ExportPalm(PalmExportTarget& target) const;
+
+    // Storage records. LoadRecord reads the common head, then the kind's part; it returns
+    // false when the part is too short for the kind, and the caller drops the object.
+    bool LoadRecord(const ObjectRecord& record, int slot, ObjectTable* table, const LoadConversionFlags& flags = {});
+    void SaveRecord(FormImageBuilder& image) const;
+
+    void Draw(QPainter& painter) const;
+    // Paints the object away in the screen colour, resize handle included.
+    void Erase(QPainter& painter) const;
+    // Draws the object once it has been shown, with its handle when selected.
+    void Show(QPainter& painter) const;
+    void DrawResizeHandle(QPainter& painter, bool shown) const;
+
+    // Takes the new rectangle, erasing the old one on `eraseOn` if given; the caller redraws.
+    void SetBounds(const Bounds& rect, QPainter* eraseOn = nullptr);
+    bool HitTest(int x, int y) const;
+    bool HitResizeHandle(int x, int y) const;
+    bool IntersectsRect(const Bounds& rect) const;
+    // Shift-click: flips the wanted state of an object that has been shown.
+    void ToggleSelection();
+
+    // The form's slot in the project, from the owning table; 0 without one.
+    int FormIndex() const;
+    int PalmObjectId() const;
+
+protected:
+    FormObject() = default;
+
+    // The first four ID bytes, for the kinds that are database fields.
+    std::uint32_t IdCode() const;
+
+    // The kind's part of the record: `part` runs from the end of the head to the end of the record.
+    virtual bool ReadPart(std::span<const std::uint8_t> part, const LoadConversionFlags& flags) = 0;
+    virtual RecordPart WritePart() const = 0;
+    // The kind's shapes in the given ink; the base is a box over the bounds.
+    virtual void Paint(QPainter& painter, Ink ink) const;
+    // `text` on one line from (left + indent, top + 2), clipped to the bounds.
+    void PaintOwnText(QPainter& painter, Ink ink, int indent = 2) const;
+
+private:
+    bool ReadRecordHeader(const ObjectRecord& record, int slot, ObjectTable* table);
+};
+
+} // namespace kib

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "formobject.h"
+
+namespace kib {
+
+// Static text in one of the four Palm fonts.
+class LabelObject : public FormObject {
+public:
+    std::int32_t fontId = 0; // 0 standard, 1 bold, 2 large, 7 large bold
+
+    ObjectKind GetKind() const override { return ObjectKind::Label; }
+
+protected:
+    bool ReadPart(std::span<const std::uint8_t> part, const LoadConversionFlags& flags) override;
+    RecordPart WritePart() const override;
+    void Paint(QPainter& painter, Ink ink) const override;
+};
+
+} // namespace kib
