@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace kib {
+
 namespace {
 
 bool inGrid(int value) { return value >= 0 && value < kIconSize; }
@@ -104,3 +106,5 @@ bool ApplyStrokeMove(IconTool tool, IconCell start, IconCell current, std::uint8
 }
 
 void ExchangeIcons(IconBytes& icon, IconBytes& undo) { std::swap(icon, undo); }
+
+} // namespace kib

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
-// The application icon: 32 columns by 32 rows, one byte per pixel, column-major
-// (column i, row j at i * 32 + j); 0 is white, anything else black.
-using IconBytes = std::array<std::uint8_t, 1024>;
+#include "designer/projectdata.h"
+
+namespace kib {
 
 inline constexpr int kIconSize = 32;
 inline constexpr int kIconEditableRows = 22; // the 32 by 22 picture of a Palm icon
@@ -44,3 +43,5 @@ bool ApplyStrokeMove(IconTool tool, IconCell start, IconCell current, std::uint8
 
 // Undo exchanges the icon with its undo copy, so undoing twice redoes.
 void ExchangeIcons(IconBytes& icon, IconBytes& undo);
+
+} // namespace kib

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+namespace kib {
+
 namespace {
 
 constexpr qint64 kLineBuffer = 1000; // a line of at most 999 characters and its terminator
@@ -71,3 +73,5 @@ QString TimeText(const QDateTime& local)
         .arg(time.toString(QStringLiteral("HH:mm:ss")))
         .arg(date.year(), 4, 10, QLatin1Char('0'));
 }
+
+} // namespace kib

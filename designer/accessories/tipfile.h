@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace kib {
+
 // The tips file: one tip a line; a line starting with a blank, a tab, a line end or ';' is
 // skipped. Lines longer than 999 characters are read as several tips.
 class TipFile {
@@ -33,3 +35,5 @@ private:
 
 // The 24-character clock text: "Wed Jan  2 02:03:55 1980".
 QString TimeText(const QDateTime& local);
+
+} // namespace kib

@@ -3,6 +3,8 @@
 #include "framework/messageservice.h"
 #include "framework/settings.h"
 
+namespace kib {
+
 namespace {
 
 const QString kStartUp = QStringLiteral("Tip/StartUp");
@@ -63,3 +65,5 @@ void TipOfTheDay::nextTip()
 }
 
 void TipOfTheDay::close() { framework::OpenSettings()->setValue(kStartUp, showAtStartup_ ? 0 : 1); }
+
+} // namespace kib

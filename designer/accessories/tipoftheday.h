@@ -4,6 +4,8 @@
 
 #include "tipfile.h"
 
+namespace kib {
+
 // What the tip-of-the-day dialog shows and remembers, without its widgets. Reads its settings
 // when made; stores the file position when it ends with the tips file open.
 class TipOfTheDay {
@@ -34,3 +36,5 @@ private:
 inline constexpr const char* kTipsMissingText = "Tips file does not exist in the prescribed directory";
 inline constexpr const char* kTipsTroubleText = "Trouble reading the tips file";
 inline constexpr const char* kTipsEmptyText = "The tips file holds no tips.";
+
+} // namespace kib

@@ -5,6 +5,8 @@
 
 #include "designer/accessories/iconstroke.h"
 
+using namespace kib;
+
 namespace {
 
 using Cells = std::set<std::pair<int, int>>;

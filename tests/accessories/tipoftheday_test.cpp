@@ -8,6 +8,8 @@
 #include "framework/messagerecorder.h"
 #include "framework/settings.h"
 
+using namespace kib;
+
 namespace {
 
 void writeTips(const QString& path, const QByteArray& text)
