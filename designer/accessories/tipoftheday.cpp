@@ -2,6 +2,7 @@
 
 #include "framework/messageservice.h"
 #include "framework/settings.h"
+#include "designer/appcaption.h"
 
 namespace kib {
 
@@ -13,7 +14,7 @@ const QString kTimeStamp = QStringLiteral("Tip/TimeStamp");
 
 void reportTrouble()
 {
-    framework::ShowMessage(QString::fromLatin1(kTipsTroubleText), QStringLiteral("Tesselvane"),
+    framework::ShowMessage(QString::fromLatin1(kTipsTroubleText), QString::fromLatin1(kAppCaption),
                            framework::MessageIcon::Warning);
 }
 
