@@ -42,11 +42,11 @@ QByteArray SampleDefinitionFile()
         {kGoToNotes, 4, 3, 22, 160, 60, 14, kNotesForm, "Notes"},
     };
     const Control notes[] = {
-        {kNotesLabel, 2, 0, 22, 22, 100, 12, 0, "Notes without records"},
+        {kNotesLabel, 2, 0, 22, 22, 136, 12, 0, "Notes without records"},
         {kNote, 3, 0, 22, 40, 136, 14, DataFieldExtraWord("NOTE"), "initial"},
         {kBack, 4, 3, 22, 160, 40, 14, kShopForm, "Back"},
         {kNotesNext, 4, 5, 66, 160, 40, 14, 0, ">"},
-        {kNewShopRecord, 4, 4, 110, 160, 48, 14, kShopForm, "New shop"},
+        {kNewShopRecord, 4, 4, 110, 160, 60, 14, kShopForm, "New shop"},
         {kNowField, 0x8000, 0, 22, 60, 96, 16, DataFieldExtraWord("NOW"), ""},
     };
     kib::ResourceDefinitionWriter writer;
