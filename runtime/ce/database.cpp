@@ -11,8 +11,6 @@ namespace ce {
 CeResult<SeekResult> Database::Seek(SeekType type, std::int64_t value)
 {
     using Result = CeResult<SeekResult>;
-    if (const ErrorCode error = store_.open(); error != ErrorCode::Success)
-        return Result::failure(error);
     const auto found = store_.records(id_);
     if (!found)
         return Result::failure(found.error());
@@ -62,8 +60,6 @@ CeResult<RecordProperty> Database::ReadRecordProperty(PropertyId property)
 CeResult<ObjectId> Database::WriteRecordProperty(ObjectId record, PropertyId property, const QByteArray& value)
 {
     using Result = CeResult<ObjectId>;
-    if (const ErrorCode error = store_.open(); error != ErrorCode::Success)
-        return Result::failure(error);
     const auto found = store_.records(id_);
     if (!found)
         return Result::failure(found.error());
@@ -90,8 +86,6 @@ CeResult<ObjectId> Database::WriteRecordProperty(ObjectId record, PropertyId pro
 
 ErrorCode Database::DeleteRecord(ObjectId record)
 {
-    if (const ErrorCode error = store_.open(); error != ErrorCode::Success)
-        return error;
     const auto found = store_.records(id_);
     if (!found)
         return found.error();

@@ -113,6 +113,8 @@ ErrorCode ObjectStore::write(const std::function<bool()>& work)
 
 CeResult<std::vector<ObjectId>*> ObjectStore::records(ObjectId database)
 {
+    if (const ErrorCode error = open(); error != ErrorCode::Success)
+        return CeResult<std::vector<ObjectId>*>::failure(error);
     if (const auto known = records_.find(database); known != records_.end())
         return &known->second;
     SqliteStatement select(db_, "SELECT id FROM records WHERE db = ?1 ORDER BY id");

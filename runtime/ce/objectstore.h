@@ -54,8 +54,9 @@ private:
 
     ErrorCode open();
     ErrorCode lastError() const;
-    // The identifiers of a database's records in order, read once and then kept in step
-    // with our own writes; another process's writes make us read them again.
+    // The identifiers of a database's records in order (opening the store first), read
+    // once and then kept in step with our own writes; another process's writes make us
+    // read them again.
     CeResult<std::vector<ObjectId>*> records(ObjectId database);
     // Runs `work` as one transaction; a failure rolls everything back.
     ErrorCode write(const std::function<bool()>& work);

@@ -34,12 +34,31 @@ protected:
     std::unique_ptr<tesr::RuntimeSession> session;
     framework::ScopedMessageRecorder messages;
 
-    void start(const tesr::ResourceDefinition& with)
+    void start()
     {
-        session = std::make_unique<tesr::RuntimeSession>(with, store);
+        session = std::make_unique<tesr::RuntimeSession>(definition, store);
         ASSERT_TRUE(session->Start());
     }
-    void start() { start(definition); }
+
+    struct Spec {
+        std::uint16_t kind, action;
+        std::uint32_t extra;
+        const char* text;
+    };
+    // Starts on a single form without records, its controls numbered from 1001 down the screen.
+    void startSingleForm(std::initializer_list<Spec> controls)
+    {
+        kib::ResourceDefinitionWriter writer;
+        ASSERT_TRUE(writer.AddFormDefinition(1000, "0000", "0000", 0, 0, "Single"));
+        std::int32_t id = 1001;
+        for (const Spec& c : controls) {
+            ASSERT_TRUE(writer.AddControlDefinition(1000, id, kib::KindAndAction(c.kind, c.action), 40, 14, 20,
+                                                    20 * (id - 1000), c.extra, c.text));
+            ++id;
+        }
+        definition = ParseDefinition(writer.Serialise());
+        start();
+    }
 
     FormWindow& window() { return *session->currentWindow(); }
     template <class W>
@@ -102,13 +121,7 @@ TEST_F(RuntimeSessionTest, FirstFormShowsItsControlsAtTheirPixelsAboveTheMenuBar
 
 TEST_F(RuntimeSessionTest, KindsWithoutAWidgetAreLeftOut)
 {
-    kib::ResourceDefinitionWriter writer;
-    ASSERT_TRUE(writer.AddFormDefinition(1000, "0000", "0000", 0, 0, "Odd"));
-    ASSERT_TRUE(writer.AddControlDefinition(1000, 1001, kib::KindAndAction(7, 0), 40, 14, 20, 20, 0, "popup"));
-    ASSERT_TRUE(writer.AddControlDefinition(1000, 1002, kib::KindAndAction(0x8001, 0), 40, 14, 20, 40, 0, "x"));
-    ASSERT_TRUE(writer.AddControlDefinition(1000, 1003, kib::KindAndAction(3, 0), 40, 14, 20, 60, 0, "kept"));
-    const auto odd = ParseDefinition(writer.Serialise());
-    start(odd);
+    startSingleForm({{7, 0, 0, "popup"}, {0x8001, 0, 0, "x"}, {3, 0, 0, "kept"}});
     EXPECT_EQ(window().control(1001), nullptr);
     EXPECT_EQ(window().control(1002), nullptr);
     EXPECT_EQ(control<QLineEdit>(1003)->text(), "kept");
@@ -226,13 +239,7 @@ TEST_F(RuntimeSessionTest, GoingToAFormAndBackSwapsTheWindowsAndKeepsOneSetOfCon
 
 TEST_F(RuntimeSessionTest, GoingToAFormTheDefinitionLacksKeepsTheFormOnShow)
 {
-    kib::ResourceDefinitionWriter writer;
-    ASSERT_TRUE(writer.AddFormDefinition(1000, "0000", "0000", 0, 0, "Lonely"));
-    ASSERT_TRUE(writer.AddControlDefinition(1000, 1001, kib::KindAndAction(4, 3), 40, 14, 20, 20, 4200, "Away"));
-    ASSERT_TRUE(writer.AddControlDefinition(1000, 1002, kib::KindAndAction(4, 2), 40, 14, 20, 40, 0, "Clear"));
-    ASSERT_TRUE(writer.AddControlDefinition(1000, 1003, kib::KindAndAction(3, 0), 40, 14, 20, 60, 0, "text"));
-    const auto lonely = ParseDefinition(writer.Serialise());
-    start(lonely);
+    startSingleForm({{4, 3, 4200, "Away"}, {4, 2, 0, "Clear"}, {3, 0, 0, "text"}});
     click(1001);
     EXPECT_EQ(session->formManager().currentFormId(), 1000);
     EXPECT_TRUE(window().isVisible());
