@@ -62,7 +62,7 @@ void FormWindow::createControls(const FormDefinition& form)
         QWidget* widget = CreateFormControl(definition, area_);
         if (!widget)
             continue;
-        controls_[controlId] = widget;
+        controls_[controlId] = {widget, definition.kind};
         if (auto* button = qobject_cast<QPushButton*>(widget))
             connect(button, &QPushButton::clicked, this, [this, id = controlId] { emit command(static_cast<std::uint32_t>(id)); });
         // The accelerators come before the controls' own use of the same keys.
@@ -83,10 +83,17 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void FormWindow::restartNowFields()
+{
+    for (const auto& [controlId, control] : controls_)
+        if (StartsAtNow(control.kind))
+            setDateTime(controlId, SystemTime::Now());
+}
+
 QWidget* FormWindow::control(std::int32_t controlId) const
 {
     const auto found = controls_.find(controlId);
-    return found == controls_.end() ? nullptr : found->second;
+    return found == controls_.end() ? nullptr : found->second.widget;
 }
 
 QString FormWindow::text(std::int32_t controlId) const

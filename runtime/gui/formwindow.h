@@ -32,6 +32,8 @@ public:
     QWidget* control(std::int32_t controlId) const;
     QWidget* formArea() const { return area_; }
     QMenuBar* menuBar() const { return menuBar_; }
+    // Sets the fields that start at the current date or time to now, as when the form opened.
+    void restartNowFields();
 
     QString text(std::int32_t controlId) const override;
     void setText(std::int32_t controlId, const QString& text) override;
@@ -60,7 +62,11 @@ private:
     std::int32_t formId_;
     QWidget* area_;
     QMenuBar* menuBar_ = nullptr;
-    std::map<std::int32_t, QWidget*> controls_;
+    struct Control {
+        QWidget* widget;
+        ControlKind kind;
+    };
+    std::map<std::int32_t, Control> controls_;
 };
 
 } // namespace tesr

@@ -38,8 +38,12 @@ FormWindow* RuntimeSession::FindOrCreateFormWindow(std::int32_t formId)
     if (!definition_.HasForm(formId))
         return nullptr;
     manager_.setCurrentFormId(formId);
-    if (FormWindow* known = window(formId))
+    // Its controls were made when the form first opened; entering it again restarts the
+    // fields that show the moment the form opened.
+    if (FormWindow* known = window(formId)) {
+        known->restartNowFields();
         return known;
+    }
     auto created = std::make_unique<FormWindow>(definition_.Form(formId));
     if (current_)
         created->move(current_->pos());
@@ -57,6 +61,8 @@ void RuntimeSession::SwitchToForm(std::int32_t target, const std::function<void(
     current_ = next;
     recordStep();
     next->show();
+    next->raise();
+    next->activateWindow();
     next->update();
     if (old && old != next)
         old->hide();

@@ -227,7 +227,13 @@ TEST_F(RuntimeSessionTest, GoingToAFormAndBackSwapsTheWindowsAndKeepsOneSetOfCon
     EXPECT_EQ(name(), "Ann");
     EXPECT_EQ(shop->findChildren<QLineEdit*>().size(), editsBefore);
 
+    // Entering the form again restarts its field that shows the time the form opened.
     click(kGoToNotes);
+    const tesr::SystemTime longAgo{2001, 1, 1, 1, 1, 1, 1, 1};
+    notes->setDateTime(kNowField, longAgo);
+    click(kBack);
+    click(kGoToNotes);
+    EXPECT_EQ(notes->dateTime(kNowField).year, QDate::currentDate().year());
     click(kNewShopRecord);
     EXPECT_EQ(&window(), shop);
     EXPECT_EQ(session->formManager().database().currentIndex(), -1);
