@@ -286,6 +286,18 @@ TEST_F(RuntimeSessionTest, AcceleratorsComeBeforeTheFocusedField)
     about->accept();
 }
 
+TEST_F(RuntimeSessionTest, DefinitionWithoutAFirstFormIsReported)
+{
+    kib::ResourceDefinitionWriter writer;
+    ASSERT_TRUE(writer.AddFormDefinition(1100, "0000", "0000", 0, 0, "Second only"));
+    ASSERT_TRUE(writer.WriteDefinitionFile(root.filePath("Shop.pdr")));
+    qputenv("TESR_DEVICE_ROOT", root.path().toLocal8Bit());
+    EXPECT_EQ(tesr::RunRuntime("Shop.pdr"), 0);
+    qunsetenv("TESR_DEVICE_ROOT");
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_TRUE(messages->texts()[0].startsWith("The definition file Shop.pdr holds no first form (form 1000)"));
+}
+
 TEST_F(RuntimeSessionTest, MissingDefinitionGivesTheAssertionReport)
 {
     qputenv("TESR_DEVICE_ROOT", root.path().toLocal8Bit());
