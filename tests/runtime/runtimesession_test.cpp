@@ -40,18 +40,18 @@ protected:
         ASSERT_TRUE(session->Start());
     }
 
-    struct Spec {
+    struct ControlLine {
         std::uint16_t kind, action;
         std::uint32_t extra;
         const char* text;
     };
     // Starts on a single form without records, its controls numbered from 1001 down the screen.
-    void startSingleForm(std::initializer_list<Spec> controls)
+    void startSingleForm(std::initializer_list<ControlLine> controls)
     {
         kib::ResourceDefinitionWriter writer;
         ASSERT_TRUE(writer.AddFormDefinition(1000, "0000", "0000", 0, 0, "Single"));
         std::int32_t id = 1001;
-        for (const Spec& c : controls) {
+        for (const ControlLine& c : controls) {
             ASSERT_TRUE(writer.AddControlDefinition(1000, id, kib::KindAndAction(c.kind, c.action), 40, 14, 20,
                                                     20 * (id - 1000), c.extra, c.text));
             ++id;
