@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "fieldvalue.h"
+#include "runtime/ce/database.h"
+
+namespace tesr {
+
+class FormControls;
+struct FormDefinition;
+class FormManager;
+
+// The records of the current form: opens or creates the form's database, keeps the
+// position of the current record (-1: a new record not stored yet), stores what the
+// form's controls show and shows a stored record in them, and moves between records.
+class FormDatabase {
+public:
+    // The property that holds a record's fields.
+    static constexpr ce::PropertyId kRecordProperty = 0x00000041;
+    // The longest text a field stores.
+    static constexpr qsizetype kMaxFieldText = 255;
+
+    FormDatabase(const FormManager& manager, ce::ObjectStore& store);
+    ~FormDatabase();
+
+    // Opens the current form's database, creating it when it is missing, and makes its
+    // first record current; true when it was created. A database that can be neither
+    // opened nor created is reported (once a run); saving then fails and moving finds nothing.
+    bool OpenFormDatabase();
+    // Stores what the controls show as the current record, or as a new record.
+    bool SaveCurrentRecord(const FormControls& window);
+    // Reads the current record into the field values; false when there is none.
+    bool ReadCurrentRecord();
+    void ShowCurrentRecord(FormControls& window);
+    void ClearFormControls(FormControls& window);
+
+    std::int32_t FirstRecord();
+    std::int32_t LastRecord();
+    std::int32_t NextRecord();
+    std::int32_t PreviousRecord();
+    void NewRecord();
+    bool DeleteCurrentRecord();
+
+    std::int32_t currentIndex() const { return currentIndex_; }
+    ce::ObjectId currentRecord() const { return currentRecord_; }
+    const FieldValues& fieldValues() const { return values_; }
+
+private:
+    const FormDefinition& currentForm() const;
+    std::uint32_t recordCount();
+    std::int32_t moveTo(std::int64_t index);
+    void takeSeek(ce::SeekType type, std::int64_t value);
+    void reportOpenFailure(ce::ErrorCode error);
+
+    const FormManager& manager_;
+    ce::ObjectStore& store_;
+    std::unique_ptr<ce::Database> database_;
+    bool unusable_ = false; // opening and creating failed: saves are refused
+    bool openFailureReported_ = false;
+    FieldValues values_;
+    std::int32_t currentIndex_ = -1;
+    ce::ObjectId currentRecord_ = 0;
+};
+
+} // namespace tesr

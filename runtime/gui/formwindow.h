@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+#include <map>
+
+#include "runtime/core/formcontrols.h"
+#include "runtime/definition/formdefinition.h"
+
+class QAction;
+class QMenuBar;
+
+namespace tesr {
+
+// The window of one form: the handheld's 240 by 320 pixel screen, the form's controls at
+// their pixels above the 26-pixel menu bar ("Help" with "About"). Push buttons, the menu
+// and the accelerators (Ctrl+A for About, Ctrl+Q for command 1) arrive as commands.
+class FormWindow : public QWidget, public FormControls {
+    Q_OBJECT
+public:
+    static constexpr int kScreenWidth = 240;
+    static constexpr int kScreenHeight = 320;
+    static constexpr int kMenuBarHeight = 26;
+    static constexpr int kControlFontPixels = 11;
+    static constexpr std::uint32_t kOkCommand = 1;
+    static constexpr std::uint32_t kAboutCommand = 40003;
+
+    explicit FormWindow(const FormDefinition& form);
+
+    std::int32_t formId() const { return formId_; }
+    QWidget* control(std::int32_t controlId) const;
+    QWidget* formArea() const { return area_; }
+    QMenuBar* menuBar() const { return menuBar_; }
+    // Sets the fields that start at the current date or time to now, as when the form opened.
+    void restartNowFields();
+
+    QString text(std::int32_t controlId) const override;
+    void setText(std::int32_t controlId, const QString& text) override;
+    bool isChecked(std::int32_t controlId) const override;
+    void setChecked(std::int32_t controlId, bool checked) override;
+    SystemTime dateTime(std::int32_t controlId) const override;
+    void setDateTime(std::int32_t controlId, const SystemTime& value) override;
+    void clearDateTime(std::int32_t controlId) override;
+
+signals:
+    void command(std::uint32_t id);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createMenuBar();
+    void createControls(const FormDefinition& form);
+    QAction* addCommand(const QKeySequence& keys, std::uint32_t id, const QString& text = {});
+    template <class W>
+    W* controlAs(std::int32_t controlId) const
+    {
+        return qobject_cast<W*>(control(controlId));
+    }
+
+    std::int32_t formId_;
+    QWidget* area_;
+    QMenuBar* menuBar_ = nullptr;
+    struct Control {
+        QWidget* widget;
+        ControlKind kind;
+    };
+    std::map<std::int32_t, Control> controls_;
+};
+
+} // namespace tesr

@@ -1,0 +1,152 @@
+#include "runtimesession.h"
+
+#include "aboutdialog.h"
+#include "formwindow.h"
+
+namespace tesr {
+
+RuntimeSession::RuntimeSession(const ResourceDefinition& definition, ce::ObjectStore& store)
+    : definition_(definition), manager_(definition, store)
+{
+}
+
+RuntimeSession::~RuntimeSession() = default;
+
+FormWindow* RuntimeSession::window(std::int32_t formId) const
+{
+    const auto found = windows_.find(formId);
+    return found == windows_.end() ? nullptr : found->second.get();
+}
+
+bool RuntimeSession::Start()
+{
+    FormWindow* first = FindOrCreateFormWindow(FormManager::kFirstForm);
+    if (!first)
+        return false;
+    current_ = first;
+    FormDatabase& records = manager_.database();
+    if (definition_.KeepsRecords(FormManager::kFirstForm) && !records.OpenFormDatabase())
+        records.ShowCurrentRecord(*first);
+    first->show();
+    return true;
+}
+
+FormWindow* RuntimeSession::FindOrCreateFormWindow(std::int32_t formId)
+{
+    // A form the definition does not hold gets no window, and the form on show stays
+    // current, so that its buttons go on working.
+    if (!definition_.HasForm(formId))
+        return nullptr;
+    manager_.setCurrentFormId(formId);
+    // Its controls were made when the form first opened; entering it again restarts the
+    // fields that show the moment the form opened.
+    if (FormWindow* known = window(formId)) {
+        known->restartNowFields();
+        return known;
+    }
+    auto created = std::make_unique<FormWindow>(definition_.Form(formId));
+    if (current_)
+        created->move(current_->pos());
+    connect(created.get(), &FormWindow::command, this,
+            [this, w = created.get()](std::uint32_t id) { HandleCommand(*w, id); });
+    return windows_.emplace(formId, std::move(created)).first->second.get();
+}
+
+void RuntimeSession::SwitchToForm(std::int32_t target, const std::function<void()>& recordStep)
+{
+    FormWindow* old = current_;
+    FormWindow* next = FindOrCreateFormWindow(target);
+    if (!next)
+        return;
+    current_ = next;
+    recordStep();
+    next->show();
+    next->raise();
+    next->activateWindow();
+    next->update();
+    if (old && old != next)
+        old->hide();
+}
+
+void RuntimeSession::SaveIfKeepsRecords(FormWindow& window)
+{
+    if (definition_.KeepsRecords(manager_.currentFormId()))
+        manager_.database().SaveCurrentRecord(window);
+}
+
+void RuntimeSession::ShowAbout(FormWindow& owner)
+{
+    auto* about = new AboutDialog(&owner);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->open();
+}
+
+void RuntimeSession::MoveTo(FormWindow& window, std::int32_t (FormDatabase::*move)())
+{
+    FormDatabase& records = manager_.database();
+    SaveIfKeepsRecords(window);
+    records.ClearFormControls(window);
+    (records.*move)();
+    records.ShowCurrentRecord(window);
+    window.update();
+}
+
+bool RuntimeSession::HandleCommand(FormWindow& window, std::uint32_t command)
+{
+    const std::uint32_t id = command & 0xFFFF;
+    if (id == FormWindow::kAboutCommand) {
+        ShowAbout(window);
+        return true;
+    }
+    const ControlDefinition& control = definition_.Control(manager_.currentFormId(), static_cast<std::int32_t>(id));
+    if (control.kind != ControlKind::PushButton || static_cast<std::uint16_t>(control.action) > 13)
+        return false;
+    FormDatabase& records = manager_.database();
+    const auto target = static_cast<std::int32_t>(control.extra);
+    switch (control.action) {
+    case RuntimeAction::DeleteRecord:
+        if (records.DeleteCurrentRecord()) {
+            records.ClearFormControls(window);
+            records.ShowCurrentRecord(window);
+        }
+        break;
+    case RuntimeAction::ClearFields:
+        records.ClearFormControls(window);
+        window.update();
+        break;
+    case RuntimeAction::GoToForm:
+        SaveIfKeepsRecords(window);
+        SwitchToForm(target, [&] {
+            if (definition_.KeepsRecords(target) && !records.OpenFormDatabase())
+                records.ShowCurrentRecord(*current_);
+        });
+        break;
+    case RuntimeAction::GoToFormWithNewRecord:
+        SaveIfKeepsRecords(window);
+        SwitchToForm(target, [&] {
+            if (definition_.KeepsRecords(target)) {
+                records.OpenFormDatabase();
+                records.NewRecord();
+            }
+        });
+        break;
+    case RuntimeAction::NextRecord: MoveTo(window, &FormDatabase::NextRecord); break;
+    case RuntimeAction::PreviousRecord: MoveTo(window, &FormDatabase::PreviousRecord); break;
+    case RuntimeAction::FirstRecord: MoveTo(window, &FormDatabase::FirstRecord); break;
+    case RuntimeAction::LastRecord: MoveTo(window, &FormDatabase::LastRecord); break;
+    case RuntimeAction::NewRecord:
+        SaveIfKeepsRecords(window);
+        records.ClearFormControls(window);
+        records.NewRecord();
+        window.update();
+        break;
+    case RuntimeAction::DuplicateRecord:
+        SaveIfKeepsRecords(window);
+        records.NewRecord();
+        break;
+    case RuntimeAction::None: break;
+    }
+    return true;
+}
+
+} // namespace tesr

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "designer/generators/runtimetemplate.h"
+#include "framework/safefile.h"
+#include "runtime/core/loadresourcedefinition.h"
+#include "runtime/core/recordblob.h"
+#include "runtime/gui/datetimepicker.h"
+#include "runtime/gui/formwindow.h"
+#include "runtime/gui/runtimesession.h"
+#include "runtimetestsupport.h"
+
+using namespace testsupport;
+
+namespace {
+
+constexpr int kPatienceMs = 30000;
+
+QByteArray runtimeTemplate()
+{
+    QByteArray bytes;
+    EXPECT_TRUE(framework::ReadWholeFile(QStringLiteral(PROGRAM_BIN_DIR "/Tesr.pre"), bytes));
+    return bytes;
+}
+
+// What Pocket PC generation leaves: the runtime carrying the definition name, and the
+// definition file (here in a folder of its own).
+void generate(const QString& programPath, const QString& definitionFolder, bool withDefinition = true)
+{
+    const QString name = kib::DefinitionFileName(programPath);
+    const auto program = kib::WriteDefinitionName(runtimeTemplate(), name);
+    ASSERT_TRUE(program) << program.error();
+    const auto executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    ASSERT_TRUE(framework::WriteFileSafely(programPath, program.value(), nullptr, executable));
+    if (withDefinition) {
+        ASSERT_TRUE(QDir().mkpath(definitionFolder));
+        ASSERT_TRUE(framework::WriteFileSafely(QDir(definitionFolder).filePath(name), SampleDefinitionFile()));
+    }
+}
+
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "TESR_DEVICE_ROOT"})
+        environment.remove(name);
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    return environment;
+}
+
+class EndToEndTest : public testing::Test {
+protected:
+    QTemporaryDir device;
+    std::unique_ptr<ce::ObjectStore> store;
+    std::unique_ptr<tesr::ResourceDefinition> definition;
+    std::unique_ptr<tesr::RuntimeSession> session;
+
+    // The generated program's start, in this process: the definition found below the
+    // device's root, the first form shown with its record.
+    void startInProcess()
+    {
+        session.reset();
+        auto loaded = tesr::LoadResourceDefinition("Shop.pdr", device.path());
+        ASSERT_TRUE(loaded) << loaded.error();
+        definition = std::make_unique<tesr::ResourceDefinition>(std::move(loaded).value());
+        store = std::make_unique<ce::ObjectStore>(ce::ObjectStore::FileIn(device.path()));
+        session = std::make_unique<tesr::RuntimeSession>(*definition, *store);
+        ASSERT_TRUE(session->Start());
+    }
+    template <class W>
+    W* control(std::int32_t id)
+    {
+        return qobject_cast<W*>(session->currentWindow()->control(id));
+    }
+    void click(std::int32_t id) { QTest::mouseClick(control<QAbstractButton>(id), Qt::LeftButton); }
+    void type(std::int32_t id, const QString& text)
+    {
+        control<QLineEdit>(id)->clear();
+        QTest::keyClicks(control<QLineEdit>(id), text);
+    }
+    std::vector<tesr::FieldValues> storedRecords()
+    {
+        ce::ObjectStore reader(ce::ObjectStore::FileIn(device.path()));
+        auto db = reader.OpenDatabase("ShopDATA_SHOP");
+        std::vector<tesr::FieldValues> records;
+        for (std::int64_t i = 0; db && db.value()->Seek(ce::SeekType::FromBeginning, i); ++i)
+            records.push_back(tesr::ParseRecordBlob(db.value()->ReadRecordProperty(0x41).value().value).values);
+        return records;
+    }
+};
+
+} // namespace
+
+TEST(RuntimeTemplate, CarriesItsDefinitionNameFieldOnce)
+{
+    const QByteArray field = QByteArray(kib::kDefinitionNameMarker.data()) + QByteArray(1, '\0');
+    const QByteArray program = runtimeTemplate();
+    EXPECT_GT(program.size(), 65000);
+    EXPECT_EQ(program.count(field), 1);
+}
+
+TEST_F(EndToEndTest, GeneratedApplicationFindsItsDefinitionAndKeepsItsRecords)
+{
+    const QString program = device.filePath("Shop");
+    generate(program, device.filePath("My Documents/Orders"));
+
+    QProcess process;
+    process.setProcessEnvironment(withoutDisplay());
+    process.start(program, {});
+    ASSERT_TRUE(process.waitForStarted(kPatienceMs));
+    bool storeCreated = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (!storeCreated && process.state() == QProcess::Running && waited.elapsed() < kPatienceMs) {
+        QTest::qWait(50);
+        storeCreated = QFile::exists(ce::ObjectStore::FileIn(device.path())) &&
+                       static_cast<bool>(ce::ObjectStore(ce::ObjectStore::FileIn(device.path())).OpenDatabase("ShopDATA_SHOP"));
+    }
+    const bool stillRunning = process.state() == QProcess::Running;
+    process.kill();
+    process.waitForFinished(kPatienceMs);
+    ASSERT_TRUE(storeCreated) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(stillRunning);
+    EXPECT_FALSE(process.readAllStandardError().contains("assertion failure"));
+
+    // The same runtime, driven in this process: enter two records.
+    startInProcess();
+    type(kName, "Ann");
+    type(kQuantity, "3");
+    click(kPaid);
+    click(kCash);
+    control<tesr::DateTimePicker>(kDate)->checkBox()->click();
+    click(kNew);
+    type(kName, "Bob");
+    click(kCard);
+    click(kFirst);
+    const auto records = storedRecords();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].at(kName).text, "Ann");
+    EXPECT_EQ(records[0].at(kQuantity).text, "3");
+    EXPECT_EQ(records[0].at(kPaid).number, 1u);
+    EXPECT_EQ(records[0].at(kCash).number, 1u);
+    EXPECT_EQ(records[0].at(kCard).number, 0u);
+    EXPECT_EQ(records[0].at(kDate).dateTime.year, QDate::currentDate().year());
+    EXPECT_FALSE(records[0].at(kTime).dateTime.isSet());
+    EXPECT_EQ(records[1].at(kName).text, "Bob");
+    EXPECT_FALSE(records[1].contains(kQuantity));
+    EXPECT_EQ(records[1].at(kCard).number, 1u);
+
+    // Quit and start again: the first record is shown.
+    session.reset();
+    startInProcess();
+    EXPECT_EQ(control<QLineEdit>(kName)->text(), "Ann");
+    EXPECT_EQ(control<QLineEdit>(kQuantity)->text(), "3");
+    EXPECT_TRUE(control<QCheckBox>(kPaid)->isChecked());
+    EXPECT_EQ(control<tesr::DateTimePicker>(kDate)->value(), records[0].at(kDate).dateTime);
+    click(kNext);
+    EXPECT_EQ(control<QLineEdit>(kName)->text(), "Bob");
+}
+
+TEST_F(EndToEndTest, ApplicationWithoutItsDefinitionEndsWithTheAssertionReport)
+{
+    const QString lost = device.filePath("Lost");
+    generate(lost, {}, false);
+    // A copy the designer never wrote a name into looks for a file named like the marker.
+    const QString unnamed = device.filePath("Unnamed");
+    const auto executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    ASSERT_TRUE(framework::WriteFileSafely(unnamed, runtimeTemplate(), nullptr, executable));
+    for (const QString& program : {lost, unnamed}) {
+        QProcess process;
+        process.setProcessEnvironment(withoutDisplay());
+        process.start(program, {});
+        ASSERT_TRUE(process.waitForFinished(kPatienceMs)) << program.toStdString();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_TRUE(process.readAllStandardError().contains(
+            "projects/Tesr/Tesr:115 assertion failure:\nresourceDefn.LoadResourceDefinition()"))
+            << program.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(ce::ObjectStore::FileIn(device.path())));
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <map>
+
+#include "runtime/core/formcontrols.h"
+#include "runtime/definition/resourcedefinition.h"
+
+namespace testsupport {
+
+// The sample application: a shop form that keeps records (DATA/SHOP) and a notes form
+// that keeps none.
+enum SampleId : std::int32_t {
+    kShopForm = 1000,
+    kNameLabel = 1001,
+    kName = 1002,
+    kQuantity = 1003,
+    kPaid = 1004,
+    kCash = 1005,
+    kCard = 1006,
+    kDate = 1007,
+    kTime = 1008,
+    kNew = 1010,
+    kPrevious = 1011,
+    kNext = 1012,
+    kFirst = 1013,
+    kLast = 1014,
+    kDelete = 1015,
+    kDuplicate = 1016,
+    kClear = 1017,
+    kGoToNotes = 1018,
+    kNotesForm = 1100,
+    kNotesLabel = 1101,
+    kNote = 1102,
+    kBack = 1103,
+    kNotesNext = 1104,
+    kNewShopRecord = 1105,
+    kNowField = 1106,
+};
+
+// The sample's definition file, made by the designer's writer.
+QByteArray SampleDefinitionFile();
+
+tesr::ResourceDefinition ParseDefinition(const QByteArray& file, const QString& definitionFileName = "Shop.pdr");
+
+// A form's controls without widgets: pickers in their no-date state read as all zero.
+class FakeControls : public tesr::FormControls {
+public:
+    std::map<std::int32_t, QString> texts;
+    std::map<std::int32_t, bool> checks;
+    std::map<std::int32_t, tesr::SystemTime> times;
+
+    QString text(std::int32_t id) const override { return texts.contains(id) ? texts.at(id) : QString(); }
+    void setText(std::int32_t id, const QString& text) override { texts[id] = text; }
+    bool isChecked(std::int32_t id) const override { return checks.contains(id) && checks.at(id); }
+    void setChecked(std::int32_t id, bool checked) override { checks[id] = checked; }
+    tesr::SystemTime dateTime(std::int32_t id) const override { return times.contains(id) ? times.at(id) : tesr::SystemTime{}; }
+    void setDateTime(std::int32_t id, const tesr::SystemTime& value) override { times[id] = value; }
+    void clearDateTime(std::int32_t id) override { times[id] = {}; }
+};
+
+} // namespace testsupport
