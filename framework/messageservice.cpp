@@ -36,7 +36,8 @@ MessageAnswer Message::effectiveDefault() const
 
 MessageAnswer StderrMessageService::show(const Message& message)
 {
-    const QByteArray line = (message.caption + QStringLiteral(": ") + message.text).toLocal8Bit();
+    const QString prefix = message.caption.isEmpty() ? QString() : message.caption + QStringLiteral(": ");
+    const QByteArray line = (prefix + message.text).toLocal8Bit();
     std::fprintf(stderr, "%s\n", line.constData());
     std::fflush(stderr);
     return message.effectiveDefault();

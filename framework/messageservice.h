@@ -30,7 +30,8 @@ public:
     virtual MessageAnswer show(const Message& message) = 0;
 };
 
-// Writes "Caption: text" to standard error and takes the default answer; never waits.
+// Writes "Caption: text" (the text alone for a box without caption) to standard error and
+// takes the default answer; never waits.
 class StderrMessageService : public MessageService {
 public:
     MessageAnswer show(const Message& message) override;

@@ -10,9 +10,10 @@ TEST(MessageService, StderrWritesCaptionAndTextAndTakesTheDefault)
     testing::internal::CaptureStderr();
     const auto answer = ShowMessage(QStringLiteral("Failed to open document."), QStringLiteral("Tesselvane"),
                                     MessageIcon::Error, MessageButtons::YesNoCancel);
+    ShowMessage(QStringLiteral("Not enough memory"), QString());
     const std::string printed = testing::internal::GetCapturedStderr();
     InstallMessageService(std::move(previous));
-    EXPECT_EQ(printed, "Tesselvane: Failed to open document.\n");
+    EXPECT_EQ(printed, "Tesselvane: Failed to open document.\nNot enough memory\n");
     EXPECT_EQ(answer, MessageAnswer::Yes);
 }
 
