@@ -1,0 +1,146 @@
+#include "pocketpcgenerator.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+
+#include <array>
+#include <memory>
+#include <tuple>
+
+#include "designer/appcaption.h"
+#include "designer/kibdoc.h"
+#include "designer/objects/objecttable.h"
+#include "designer/objects/palmids.h"
+#include "designer/objects/pushbuttonobject.h"
+#include "framework/filedialogservice.h"
+#include "framework/messageservice.h"
+#include "framework/programfolder.h"
+#include "framework/safefile.h"
+#include "resourcedefinitionwriter.h"
+#include "runtime/definition/runtimeaction.h"
+#include "runtimetemplate.h"
+
+namespace kib {
+
+namespace {
+
+using tesr::RuntimeAction;
+
+constexpr std::array<ObjectKind, 9> kShownKinds{
+    ObjectKind::Label,       ObjectKind::TextField,    ObjectKind::RadioButton,
+    ObjectKind::CheckBox,    ObjectKind::DateField,    ObjectKind::TimeField,
+    ObjectKind::NumericField, ObjectKind::DateNowField, ObjectKind::TimeNowField,
+};
+
+// The runtime's action for each of the first nine entries of the button's action list.
+constexpr std::array<RuntimeAction, 9> kActions{
+    RuntimeAction::None,           RuntimeAction::NewRecord,      RuntimeAction::DeleteRecord,
+    RuntimeAction::DuplicateRecord, RuntimeAction::ClearFields,   RuntimeAction::FirstRecord,
+    RuntimeAction::PreviousRecord, RuntimeAction::NextRecord,     RuntimeAction::LastRecord,
+};
+
+void tell(const QString& text, framework::MessageIcon icon = framework::MessageIcon::None)
+{
+    framework::ShowMessage(text, QString::fromLatin1(kAppCaption), icon);
+}
+
+QByteArrayView bytes(const std::string& text) { return QByteArrayView(text.data(), qsizetype(text.size())); }
+
+// The button's runtime action and extra word: a "Goto Form" entry names the form in its slot.
+std::pair<RuntimeAction, std::uint32_t> buttonAction(std::int16_t actionCode)
+{
+    const auto first = static_cast<std::int16_t>(ButtonAction::FirstGotoForm);
+    if (actionCode >= first)
+        return {RuntimeAction::GoToForm, std::uint32_t(PalmFormId(actionCode - first))};
+    if (actionCode >= 0 && std::size_t(actionCode) < kActions.size())
+        return {kActions[std::size_t(actionCode)], 0};
+    return {RuntimeAction::None, 0};
+}
+
+void addControl(ResourceDefinitionWriter& writer, int formIndex, const FormObject& object)
+{
+    const ObjectKind kind = object.GetKind();
+    RuntimeAction action = RuntimeAction::None;
+    // The data field code names the ID's characters first to last; the file keeps them in that
+    // order, which as a little-endian word is the code with its bytes reversed.
+    std::uint32_t extra = qbswap(object.GetDataFieldCode());
+    if (kind == ObjectKind::PushButton) {
+        std::tie(action, extra) = buttonAction(static_cast<const PushButtonObject&>(object).actionCode);
+    } else if (std::find(kShownKinds.begin(), kShownKinds.end(), kind) == kShownKinds.end()) {
+        return; // pictures, lists, tables, ink and calculated fields have no Pocket PC control
+    }
+    const Bounds& b = object.bounds;
+    writer.AddControlDefinition(PalmFormId(formIndex), PalmObjectId(formIndex, object.slotIndex),
+                                KindAndAction(std::uint16_t(kind), std::uint16_t(action)), b.right - b.left,
+                                b.bottom - b.top, b.left, b.top, extra, bytes(object.text));
+}
+
+void addForm(ResourceDefinitionWriter& writer, CKibDoc& document, int index)
+{
+    FormSlot& slot = *document.Form(index);
+    slot.sortKey = 0;
+    std::unique_ptr<ObjectTable> unseen;
+    const ObjectTable* objects = slot.liveObjects;
+    if (!objects) {
+        unseen = std::make_unique<ObjectTable>(&document, index);
+        if (slot.image)
+            unseen->LoadFormImage(&*slot.image, false);
+        objects = unseen.get();
+    }
+    const int formId = PalmFormId(index);
+    const bool keeps = slot.primaryDatabaseForm != 0;
+    const std::string type = keeps ? slot.databaseType.substr(0, 4) : "0000";
+    const std::string creator = keeps ? slot.databaseCreator.substr(0, 4) : "0000";
+    writer.AddFormDefinition(formId, bytes(type), bytes(creator), std::uint32_t(slot.primaryDatabaseForm),
+                             std::uint32_t(slot.sortKey), bytes(slot.name));
+    for (int k = 0; k < ObjectTable::kSlotCount; ++k)
+        if (const FormObject* object = objects->At(k); object && object->shownState != kNotShown)
+            addControl(writer, index, *object);
+}
+
+} // namespace
+
+bool GeneratePocketPcApplicationTo(CKibDoc& document, const QString& programPath)
+{
+    // Refused before anything is written: the runtime's field holds 82 characters.
+    const QString definitionName = DefinitionFileName(programPath);
+    QByteArray runtime;
+    if (!framework::ReadWholeFile(framework::ProgramFolder() + QStringLiteral("Tesr.pre"), runtime)) {
+        tell(QStringLiteral("ERROR: Can't Find  Tesr.pre file"));
+        return false;
+    }
+    auto program = WriteDefinitionName(std::move(runtime), definitionName);
+    if (!program) {
+        tell(QString::fromStdString(program.error()), framework::MessageIcon::Error);
+        return false;
+    }
+    QString cause;
+    const auto executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+        | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    if (!framework::WriteFileSafely(programPath, program.value(), &cause, executable)) {
+        tell(QStringLiteral("The Pocket PC program file could not be written. %1").arg(cause),
+             framework::MessageIcon::Error);
+        return false;
+    }
+
+    ResourceDefinitionWriter writer;
+    for (int index = 0; index < ProjectData::kFormCount; ++index)
+        if (document.Form(index)->inUse)
+            addForm(writer, document, index);
+    return writer.WriteDefinitionFile(DefinitionFilePath(programPath));
+}
+
+bool GeneratePocketPcApplication(CKibDoc& document)
+{
+    framework::FileDialogRequest request;
+    request.mode = framework::FileDialogRequest::Mode::Save;
+    request.caption = QStringLiteral("Generate Pocket PC Application");
+    request.initialPath = QString::fromStdString(document.Data().appName);
+    request.filter = QStringLiteral("Pocket PC Executable (*.exe)");
+    request.defaultSuffix = QStringLiteral("exe");
+    const auto path = framework::AskFileName(request);
+    return path && GeneratePocketPcApplicationTo(document, *path);
+}
+
+} // namespace kib

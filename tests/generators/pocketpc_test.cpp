@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "designer/generators/pocketpcgenerator.h"
+#include "designer/generators/runtimetemplate.h"
+#include "designer/kibdoc.h"
+#include "designer/objects/objecttable.h"
+#include "designer/objects/pushbuttonobject.h"
+#include "document/programfolderguard.h"
+#include "framework/filedialogservice.h"
+#include "framework/messagerecorder.h"
+#include "runtime/definition/resourcedefinition.h"
+
+using namespace kib;
+
+namespace {
+
+QByteArray markerField()
+{
+    QByteArray field(kDefinitionNameMarker.data(), qsizetype(kDefinitionNameMarker.size()));
+    return field.append('\0');
+}
+
+// A runtime template of our own: some code bytes, the name field, more bytes, and a second
+// copy of the field that must stay as it is.
+QByteArray sampleTemplate() { return QByteArray("\x7F" "ELF code") + markerField() + "data" + markerField(); }
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Adds an object of `kind` to the form's image, in the lowest free slot or a given one.
+FormObject& addObject(ObjectTable& table, ObjectKind kind, const std::string& id = {}, const std::string& text = {})
+{
+    const int slot = *table.AddNewObject(kind);
+    FormObject& object = *table.At(slot);
+    object.objectId = id;
+    if (!text.empty())
+        object.text = text;
+    return object;
+}
+
+void storeForm(CKibDoc& doc, int index, ObjectTable& table) { doc.Form(index)->image = table.SaveFormImage(true); }
+
+tesr::ResourceDefinition readDefinition(const QString& path)
+{
+    const QByteArray bytes = readFile(path);
+    auto parsed = tesr::ResourceDefinition::Parse(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
+    EXPECT_TRUE(parsed.ok()) << (parsed.ok() ? "" : parsed.error());
+    return parsed.ok() ? std::move(parsed).value() : tesr::ResourceDefinition();
+}
+
+class PocketPcGeneration : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        program.writeFile("Tesr.pre", sampleTemplate());
+        doc.InitializeNewProject();
+    }
+    QString output(const QString& name) const { return out.filePath(name); }
+
+    ProgramFolderGuard program;
+    QTemporaryDir out;
+    framework::ScopedMessageRecorder messages;
+    CKibDoc doc;
+};
+
+} // namespace
+
+TEST_F(PocketPcGeneration, WritesTheProgramAndItsDefinitionSideBySide)
+{
+    doc.InsertForm();
+    ASSERT_TRUE(GeneratePocketPcApplicationTo(doc, output("Shop.exe")));
+    const QByteArray program = readFile(output("Shop.exe"));
+    const QByteArray expected =
+        QByteArray("\x7F" "ELF code") + QByteArray("Shop.pdr\0", 9) + markerField().mid(9) + "data" + markerField();
+    EXPECT_EQ(program, expected);
+    EXPECT_TRUE(QFile::permissions(output("Shop.exe")) & QFile::ExeOwner);
+    EXPECT_TRUE(QFile::exists(output("Shop.pdr")));
+    EXPECT_TRUE(messages->messages().empty());
+}
+
+TEST_F(PocketPcGeneration, FormsAndControls)
+{
+    for (int i = 0; i < 3; ++i)
+        doc.InsertForm();
+    FormSlot& plain = *doc.Form(0);
+    plain.databaseType = "type";
+    plain.databaseCreator = "crea";
+    FormSlot& keeper = *doc.Form(2);
+    keeper.primaryDatabaseForm = 1;
+    keeper.useDefaultValues = 1;
+    keeper.databaseType = "Recs";
+    keeper.databaseCreator = "Mine";
+    keeper.name = "Orders";
+
+    ObjectTable table(&doc, 2);
+    addObject(table, ObjectKind::TextField, "NA", "");                // slot 0
+    addObject(table, ObjectKind::Bitmap);                              // slot 1: left out
+    addObject(table, ObjectKind::Label, "LBL!", "Name:");              // slot 2
+    auto& beam = static_cast<PushButtonObject&>(addObject(table, ObjectKind::PushButton, "", "Beam")); // slot 3
+    beam.actionCode = std::int16_t(ButtonAction::BeamCurrentRecord);
+    auto& go = static_cast<PushButtonObject&>(addObject(table, ObjectKind::PushButton, "", "Go")); // slot 4
+    go.actionCode = std::int16_t(ButtonAction::FirstGotoForm);
+    go.createNew = 1;
+    auto& next = static_cast<PushButtonObject&>(addObject(table, ObjectKind::PushButton, "", "Next")); // slot 5
+    next.actionCode = std::int16_t(ButtonAction::GoToNextRecord);
+    addObject(table, ObjectKind::PopupList, "LIST");                   // slot 6: left out
+    addObject(table, ObjectKind::CheckBox, "DONE", "Done");            // slot 7
+    storeForm(doc, 2, table);
+
+    ASSERT_TRUE(GeneratePocketPcApplicationTo(doc, output("app")));
+    const auto def = readDefinition(output("app.pdr"));
+    ASSERT_EQ(def.forms().size(), 3u);
+    EXPECT_EQ(def.Form(1000).databaseType, "0000");
+    EXPECT_EQ(def.Form(1000).databaseCreator, "0000");
+    EXPECT_EQ(def.Form(1000).keepsRecords, 0u);
+
+    const auto& form = def.Form(1200);
+    EXPECT_EQ(form.databaseType, "Recs");
+    EXPECT_EQ(form.databaseCreator, "Mine");
+    EXPECT_EQ(form.keepsRecords, 1u);
+    EXPECT_EQ(form.name, "Orders");
+    std::vector<int> ids;
+    for (const auto& [id, control] : form.controls)
+        ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<int>{1201, 1203, 1204, 1205, 1206, 1208}));
+
+    const auto& field = def.Control(1200, 1201);
+    EXPECT_EQ(field.kind, tesr::ControlKind::TextField);
+    EXPECT_EQ(field.extra, std::uint32_t('N' | 'A' << 8));
+    EXPECT_EQ(field.left, 10 + 0);
+    EXPECT_EQ(field.width, 70);
+    EXPECT_EQ(def.Control(1200, 1203).extra, 0u);
+    EXPECT_EQ(def.Control(1200, 1203).text, "Name:");
+    EXPECT_EQ(def.Control(1200, 1204).action, tesr::RuntimeAction::None);
+    EXPECT_EQ(def.Control(1200, 1205).action, tesr::RuntimeAction::GoToForm);
+    EXPECT_EQ(def.Control(1200, 1205).extra, 1000u);
+    EXPECT_EQ(def.Control(1200, 1206).action, tesr::RuntimeAction::NextRecord);
+    EXPECT_EQ(def.Control(1200, 1208).extra, std::uint32_t('D' | 'O' << 8 | 'N' << 16 | 'E' << 24));
+}
+
+TEST_F(PocketPcGeneration, FailuresStopBeforeAnythingIsWritten)
+{
+    doc.InsertForm();
+    // A name the runtime's field cannot hold.
+    const QString longName = QString(83, 'n') + ".exe";
+    EXPECT_FALSE(GeneratePocketPcApplicationTo(doc, output(longName)));
+    ASSERT_EQ(messages->messages().size(), 1u);
+    EXPECT_TRUE(messages->texts()[0].contains("too long"));
+    // A folder that does not exist.
+    EXPECT_FALSE(GeneratePocketPcApplicationTo(doc, output("missing/Shop.exe")));
+    EXPECT_TRUE(messages->texts().last().contains("could not be written"));
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+    // No runtime template.
+    QFile::remove(program.path("Tesr.pre"));
+    EXPECT_FALSE(GeneratePocketPcApplicationTo(doc, output("Shop.exe")));
+    EXPECT_EQ(messages->texts().last(), "ERROR: Can't Find  Tesr.pre file");
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(PocketPcGeneration, AReadOnlyTemplateServes)
+{
+    QFile::setPermissions(program.path("Tesr.pre"), QFile::ReadOwner);
+    doc.InsertForm();
+    EXPECT_TRUE(GeneratePocketPcApplicationTo(doc, output("Shop.exe")));
+    EXPECT_EQ(readFile(program.path("Tesr.pre")), sampleTemplate());
+}
+
+TEST_F(PocketPcGeneration, TheCommandAsksForTheProgramFile)
+{
+    framework::ScopedFileDialogs dialogs;
+    doc.Data().appName = "Shop";
+    EXPECT_FALSE(GeneratePocketPcApplication(doc)); // cancelled
+    ASSERT_EQ(dialogs->requests().size(), 1u);
+    EXPECT_EQ(dialogs->requests()[0].initialPath, "Shop");
+    EXPECT_EQ(dialogs->requests()[0].defaultSuffix, "exe");
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+    dialogs->scriptAnswer(output("Shop.exe"));
+    EXPECT_TRUE(GeneratePocketPcApplication(doc));
+    EXPECT_TRUE(QFile::exists(output("Shop.pdr")));
+}
