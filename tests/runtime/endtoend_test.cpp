@@ -8,7 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "designer/generators/pocketpcgenerator.h"
 #include "designer/generators/runtimetemplate.h"
+#include "designer/kibdoc.h"
+#include "framework/programfolder.h"
 #include "framework/safefile.h"
 #include "runtime/core/loadresourcedefinition.h"
 #include "runtime/core/recordblob.h"
@@ -30,19 +33,24 @@ QByteArray runtimeTemplate()
     return bytes;
 }
 
-// What Pocket PC generation leaves: the runtime carrying the definition name, and the
-// definition file (here in a folder of its own).
+// Generates the sample project as the designer does, with the runtime of the build's
+// program folder, and moves the definition file into a folder of its own.
 void generate(const QString& programPath, const QString& definitionFolder, bool withDefinition = true)
 {
-    const QString name = kib::DefinitionFileName(programPath);
-    const auto program = kib::WriteDefinitionName(runtimeTemplate(), name);
-    ASSERT_TRUE(program) << program.error();
-    const auto executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-    ASSERT_TRUE(framework::WriteFileSafely(programPath, program.value(), nullptr, executable));
-    if (withDefinition) {
-        ASSERT_TRUE(QDir().mkpath(definitionFolder));
-        ASSERT_TRUE(framework::WriteFileSafely(QDir(definitionFolder).filePath(name), SampleDefinitionFile()));
+    kib::CKibDoc document;
+    BuildSampleProject(document);
+    const QString previous = framework::ProgramFolder();
+    framework::SetProgramFolder(QStringLiteral(PROGRAM_BIN_DIR));
+    const bool generated = kib::GeneratePocketPcApplicationTo(document, programPath);
+    framework::SetProgramFolder(previous);
+    ASSERT_TRUE(generated);
+    const QString written = kib::DefinitionFilePath(programPath);
+    if (!withDefinition) {
+        QFile::remove(written);
+        return;
     }
+    ASSERT_TRUE(QDir().mkpath(definitionFolder));
+    ASSERT_TRUE(QFile::rename(written, QDir(definitionFolder).filePath(kib::DefinitionFileName(programPath))));
 }
 
 QProcessEnvironment withoutDisplay()
@@ -184,4 +192,30 @@ TEST_F(EndToEndTest, ApplicationWithoutItsDefinitionEndsWithTheAssertionReport)
             << program.toStdString();
     }
     EXPECT_FALSE(QFile::exists(ce::ObjectStore::FileIn(device.path())));
+}
+
+TEST_F(EndToEndTest, TheSampleProjectGeneratesTheSampleDefinition)
+{
+    generate(device.filePath("Shop"), device.filePath("definitions"));
+    QByteArray generatedBytes;
+    ASSERT_TRUE(framework::ReadWholeFile(device.filePath("definitions/Shop.pdr"), generatedBytes));
+    const auto generated = ParseDefinition(generatedBytes);
+    const auto handMade = ParseDefinition(SampleDefinitionFile());
+    for (const auto& [formId, form] : handMade.forms()) {
+        const auto& made = generated.Form(formId);
+        EXPECT_EQ(made.name, form.name);
+        EXPECT_EQ(made.databaseType, form.databaseType);
+        EXPECT_EQ(made.keepsRecords, form.keepsRecords);
+        for (const auto& [id, c] : form.controls) {
+            if (id == kNewShopRecord)
+                continue; // the designer never makes this action
+            const auto& m = made.controls.at(id);
+            EXPECT_EQ(std::tuple(m.kind, m.action, m.extra, m.left, m.top, m.width, m.height),
+                      std::tuple(c.kind, c.action, c.extra, c.left, c.top, c.width, c.height))
+                << "control " << id;
+            // A field keeps no text in the project; every other control its caption.
+            EXPECT_EQ(m.text, id == kNote ? QString() : c.text) << "control " << id;
+        }
+        EXPECT_EQ(made.controls.size(), form.controls.size() - (formId == kNotesForm ? 1 : 0));
+    }
 }

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "designer/generators/resourcedefinitionwriter.h"
+#include "designer/kibdoc.h"
+#include "designer/objects/fieldobject.h"
+#include "designer/objects/objectfactory.h"
+#include "designer/objects/objecttable.h"
+#include "designer/objects/pushbuttonobject.h"
 
 namespace testsupport {
 
@@ -61,6 +66,78 @@ QByteArray SampleDefinitionFile()
     for (const Control& c : notes)
         add(kNotesForm, c);
     return writer.Serialise();
+}
+
+namespace {
+
+// One object of the sample project: its kind as the designer adds it, then what the
+// properties dialog would set. Positions are view pixels, as the definition's controls.
+struct SampleObject {
+    kib::ObjectKind kind;
+    std::uint16_t fieldType;
+    std::int16_t action;
+    std::int32_t left, top, width, height;
+    const char* id;
+    const char* text;
+};
+
+void addForm(kib::CKibDoc& document, const char* name, std::initializer_list<SampleObject> objects)
+{
+    const int index = *document.InsertForm();
+    kib::ObjectTable table(&document, index);
+    for (const SampleObject& o : objects) {
+        auto object = kib::CreateNewObject(o.kind);
+        object->Init({o.left, o.top, o.left + o.width, o.top + o.height}, o.text, 0, &table);
+        object->objectId = o.id;
+        if (auto* field = dynamic_cast<kib::FieldObject*>(object.get()))
+            field->fieldType = o.fieldType;
+        if (auto* button = dynamic_cast<kib::PushButtonObject*>(object.get()))
+            button->actionCode = o.action;
+        EXPECT_TRUE(table.Insert(std::move(object)));
+    }
+    kib::FormSlot& slot = *document.Form(index);
+    slot.name = name;
+    slot.image = table.SaveFormImage(true);
+}
+
+} // namespace
+
+void BuildSampleProject(kib::CKibDoc& document)
+{
+    using K = kib::ObjectKind;
+    using A = kib::ButtonAction;
+    const auto act = [](A a) { return static_cast<std::int16_t>(a); };
+    document.InitializeNewProject();
+    addForm(document, "Shop",
+            {{K::Label, 0, 0, 22, 22, 36, 12, "LBL!", "Name:"},
+             {K::TextField, 0, 0, 60, 21, 96, 14, "NAME", ""},
+             {K::TextField, 3, 0, 60, 38, 40, 14, "QTY", ""},
+             {K::CheckBox, 0, 0, 104, 38, 52, 14, "PAID", "Paid"},
+             {K::RadioButton, 0, 0, 22, 56, 56, 14, "CASH", "Cash"},
+             {K::RadioButton, 0, 0, 90, 56, 56, 14, "CARD", "Card"},
+             {K::TextField, 1, 0, 22, 74, 96, 16, "DATE", ""},
+             {K::TextField, 2, 0, 22, 94, 96, 16, "TIME", ""},
+             {K::Bitmap, 0, 0, 150, 74, 20, 20, "", ""},
+             {K::PushButton, 0, act(A::CreateNewRecord), 22, 120, 36, 14, "", "New"},
+             {K::PushButton, 0, act(A::GoToPreviousRecord), 62, 120, 36, 14, "", "<"},
+             {K::PushButton, 0, act(A::GoToNextRecord), 102, 120, 36, 14, "", ">"},
+             {K::PushButton, 0, act(A::GoToFirstRecord), 142, 120, 36, 14, "", "|<"},
+             {K::PushButton, 0, act(A::GoToLastRecord), 22, 138, 36, 14, "", ">|"},
+             {K::PushButton, 0, act(A::DeleteCurrentRecord), 62, 138, 36, 14, "", "Del"},
+             {K::PushButton, 0, act(A::DuplicateCurrentRecord), 102, 138, 36, 14, "", "Dup"},
+             {K::PushButton, 0, act(A::ClearAllFields), 142, 138, 36, 14, "", "Clear"},
+             {K::PushButton, 0, std::int16_t(act(A::FirstGotoForm) + 1), 22, 160, 60, 14, "", "Notes"}});
+    kib::FormSlot& shop = *document.Form(0);
+    shop.primaryDatabaseForm = 1;
+    shop.databaseType = "DATA";
+    shop.databaseCreator = "SHOP";
+    addForm(document, "Notes",
+            {{K::Label, 0, 0, 22, 22, 136, 12, "LBL!", "Notes without records"},
+             {K::TextField, 0, 0, 22, 40, 136, 14, "NOTE", ""},
+             {K::PushButton, 0, act(A::FirstGotoForm), 22, 160, 40, 14, "", "Back"},
+             {K::PushButton, 0, act(A::GoToNextRecord), 66, 160, 40, 14, "", ">"},
+             {K::Bitmap, 0, 0, 110, 160, 20, 20, "", ""},
+             {K::TextField, 0x8000, 0, 22, 60, 96, 16, "NOW", ""}});
 }
 
 tesr::ResourceDefinition ParseDefinition(const QByteArray& file, const QString& definitionFileName)

@@ -8,6 +8,10 @@
 #include "runtime/core/formcontrols.h"
 #include "runtime/definition/resourcedefinition.h"
 
+namespace kib {
+class CKibDoc;
+}
+
 namespace testsupport {
 
 // The sample application: a shop form that keeps records (DATA/SHOP) and a notes form
@@ -42,6 +46,11 @@ enum SampleId : std::int32_t {
 
 // The sample's definition file, made by the designer's writer.
 QByteArray SampleDefinitionFile();
+
+// The same sample as a designer project, from which Pocket PC generation makes the same
+// forms and controls, but for the button that goes to a form with a new record, which the
+// designer never makes: pictures, which have no control, stand in the slots between.
+void BuildSampleProject(kib::CKibDoc& document);
 
 tesr::ResourceDefinition ParseDefinition(const QByteArray& file, const QString& definitionFileName = "Shop.pdr");
 
