@@ -18,14 +18,13 @@ constexpr std::size_t kPopupDatabaseSize = 16;
 constexpr std::uint16_t kTriggerAttributes = 0xE900; // usable, enabled, visible, left anchor, framed
 constexpr std::uint8_t kPopupTriggerStyle = 3;
 
-// The list opens below its trigger, at most 8 rows of 11 pixels; a list that would run off
-// the bottom of the screen moves up to end at 156, and one that then reaches above 25 shows
-// 8 rows from 25.
+// The list opens over its trigger, at most 8 rows of 11 pixels; a list that would reach the
+// bottom of the screen moves up to end at 156. At most 88 pixels high, it then still starts
+// below the title bar.
 constexpr int kRowHeight = 11;
 constexpr int kMaxVisibleRows = 8;
 constexpr int kScreenBottom = 160;
 constexpr int kRaisedBottom = 156;
-constexpr int kHighestTop = 25;
 
 // The non-empty pieces between line feeds.
 std::vector<std::string_view> Items(std::string_view text)
@@ -48,11 +47,8 @@ struct ListPlacement {
 ListPlacement PlaceList(int triggerTop, int itemCount)
 {
     ListPlacement list{triggerTop, kRowHeight * std::min(itemCount, kMaxVisibleRows)};
-    if (list.top + list.height >= kScreenBottom) {
+    if (list.top + list.height >= kScreenBottom)
         list.top = kRaisedBottom - list.height;
-        if (list.top < kHighestTop)
-            list = {kHighestTop, kRowHeight * kMaxVisibleRows};
-    }
     return list;
 }
 
