@@ -7,7 +7,7 @@
 #include "designer/objects/bitmapobject.h"
 #include "designer/objects/objecttable.h"
 #include "framework/messagerecorder.h"
-#include "palmbytes.h"
+#include "palmtestsupport.h"
 
 using namespace kib;
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "designer/objects/checkboxobject.h"
 #include "designer/objects/digitalinkobject.h"
 #include "designer/objects/fieldobject.h"
@@ -12,7 +10,7 @@
 #include "designer/objects/pushbuttonobject.h"
 #include "designer/objects/radiobuttonobject.h"
 #include "designer/objects/tableobject.h"
-#include "palmbytes.h"
+#include "palmtestsupport.h"
 
 using namespace kib;
 
@@ -21,15 +19,10 @@ namespace {
 // Palm (10, 20), 70 by 15.
 const Bounds kBounds{30, 40, 100, 55};
 
-// Puts a new object into the lowest free slot of `table`.
 template <class Kind>
 Kind& Add(ObjectTable& table, const Bounds& bounds = kBounds, const std::string& text = {})
 {
-    auto object = std::make_unique<Kind>();
-    object->Init(bounds, text, 0, &table);
-    Kind& added = *object;
-    table.Insert(std::move(object));
-    return added;
+    return AddObject<Kind>(table, bounds, text);
 }
 
 RecordedExport Export(const FormObject& object)
