@@ -50,13 +50,14 @@ void ApplyProgramFolder(const CommandLine& line)
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
     CommandLine line;
+    // Asking for help anywhere gets the help, however the rest reads.
+    if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
+        line.mode = CommandLine::Mode::Help;
+        return line;
+    }
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         const qsizetype remaining = arguments.size() - i - 1;
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
-            line.mode = CommandLine::Mode::Help;
-            return line;
-        }
         if (argument == kProgramFolderOption) {
             if (remaining < 1)
                 return Invalid(QStringLiteral("The option --program-folder needs a folder."));
