@@ -44,6 +44,23 @@ std::vector<std::uint8_t> OnlyFormObject(const FormObject& object, int palmKind)
     return exported.formObjects[0].bytes;
 }
 
+// The one resource an object exported, after checking its type and ID.
+std::vector<std::uint8_t> OnlyResource(const RecordedExport& exported, const std::string& type, int id)
+{
+    EXPECT_EQ(exported.resources.size(), 1u);
+    if (exported.resources.empty())
+        return {};
+    EXPECT_EQ(exported.resources[0].type, type);
+    EXPECT_EQ(exported.resources[0].id, id);
+    return exported.resources[0].bytes;
+}
+
+// A gadget of 20 bytes at Palm (10, 20), 70 by 15.
+std::vector<std::uint8_t> Gadget(unsigned id, unsigned attributes)
+{
+    return PalmBytes().u16(id).u16(attributes).u16(10).u16(20).u16(70).u16(15).zeros(8).bytes;
+}
+
 } // namespace
 
 TEST(FieldExport, AFieldIsAFortyByteFieldObjectWithItsAttributesAndFont)
@@ -138,11 +155,8 @@ TEST(ButtonExport, TheActionBecomesOperationAndArgumentInActn)
     for (const Case& c : cases) {
         button.actionCode = c.action;
         button.createNew = c.createNew;
-        const RecordedExport exported = Export(button);
-        ASSERT_EQ(exported.resources.size(), 1u) << c.action;
-        EXPECT_EQ(exported.resources[0].type, "Actn");
-        EXPECT_EQ(exported.resources[0].id, 1301);
-        EXPECT_EQ(exported.resources[0].bytes, PalmBytes().u16(c.operation).u16(c.argument).bytes) << c.action;
+        EXPECT_EQ(OnlyResource(Export(button), "Actn", 1301), PalmBytes().u16(c.operation).u16(c.argument).bytes)
+            << c.action;
     }
 }
 
@@ -291,10 +305,7 @@ TEST(PopupExport, ADatabaseLinkIsATriggerAndPopD)
         ASSERT_EQ(exported.formObjects.size(), 1u);
         EXPECT_EQ(exported.formObjects[0].palmKind, 1);
         EXPECT_EQ(exported.formObjects[0].bytes[20], 'K');
-        ASSERT_EQ(exported.resources.size(), 1u);
-        EXPECT_EQ(exported.resources[0].type, "PopD");
-        EXPECT_EQ(exported.resources[0].id, 1101);
-        EXPECT_EQ(exported.resources[0].bytes,
+        EXPECT_EQ(OnlyResource(exported, "PopD", 1101),
                   PalmBytes().text("TYPE").text("CRTR").text("NM").zeros(2).u8(linkOthers).zeros(3).bytes);
     }
 }
@@ -314,18 +325,14 @@ TEST(TableExport, ATableIsAGadgetAndATablDefinition)
     const RecordedExport exported = Export(object);
     ASSERT_EQ(exported.formObjects.size(), 1u);
     EXPECT_EQ(exported.formObjects[0].palmKind, 12);
-    EXPECT_EQ(exported.formObjects[0].bytes,
-              PalmBytes().u16(1001).u16(0xEB00).u16(10).u16(20).u16(70).u16(15).zeros(8).bytes);
-    ASSERT_EQ(exported.resources.size(), 1u);
-    EXPECT_EQ(exported.resources[0].type, "Tabl");
-    EXPECT_EQ(exported.resources[0].id, 1001);
+    EXPECT_EQ(exported.formObjects[0].bytes, Gadget(1001, 0xEB00));
     const auto tabl = PalmBytes()
                           .text("TTTT").text("CCCC")
                           .text("COL1").zeros(4).text("COL3").text("COL4").zeros(4)
                           .u16(30).u16(0).u16(40).u16(0).u16(0)
                           .u16(1000).u16(0xFFFF)
                           .text("ID ").u8(0).text(" ").zeros(3).bytes;
-    EXPECT_EQ(exported.resources[0].bytes, tabl);
+    EXPECT_EQ(OnlyResource(exported, "Tabl", 1001), tabl);
     EXPECT_EQ(tabl.size(), 50u);
 }
 
@@ -373,12 +380,8 @@ TEST(InkAndGraffitiExport, DigitalInkIsAGadgetMarkedByDInk)
     const RecordedExport exported = Export(ink);
     ASSERT_EQ(exported.formObjects.size(), 1u);
     EXPECT_EQ(exported.formObjects[0].palmKind, 12);
-    EXPECT_EQ(exported.formObjects[0].bytes,
-              PalmBytes().u16(1401).u16(0xE800).u16(10).u16(20).u16(70).u16(15).zeros(8).bytes);
-    ASSERT_EQ(exported.resources.size(), 1u);
-    EXPECT_EQ(exported.resources[0].type, "DInk");
-    EXPECT_EQ(exported.resources[0].id, 1401);
-    EXPECT_EQ(exported.resources[0].bytes, std::vector<std::uint8_t>(4, 0));
+    EXPECT_EQ(exported.formObjects[0].bytes, Gadget(1401, 0xE800));
+    EXPECT_EQ(OnlyResource(exported, "DInk", 1401), std::vector<std::uint8_t>(4, 0));
 }
 
 TEST(InkAndGraffitiExport, AGraffitiIndicatorIsItsPositionOnly)
