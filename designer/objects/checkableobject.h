@@ -15,6 +15,7 @@ public:
 
     void ReportSortField(std::uint32_t& code) const override;
     std::uint32_t GetDataFieldCode() const override { return IdCode(); }
+    void ExportPalm(PalmExportTarget& target) const override;
 
 protected:
     bool ReadPart(std::span<const std::uint8_t> part, const LoadConversionFlags& flags) override;

@@ -9,6 +9,7 @@ class DigitalInkObject : public FormObject {
 public:
     ObjectKind GetKind() const override { return ObjectKind::DigitalInk; }
     std::uint32_t GetDataFieldCode() const override { return IdCode(); }
+    void ExportPalm(PalmExportTarget& target) const override;
 
 protected:
     bool ReadPart(std::span<const std::uint8_t> part, const LoadConversionFlags& flags) override;

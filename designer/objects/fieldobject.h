@@ -34,6 +34,7 @@ public:
     std::string GetEquation() const override;
     std::uint32_t GetDataFieldCode() const override { return IdCode(); }
     int PropertiesTemplate() const override { return 139; }
+    void ExportPalm(PalmExportTarget& target) const override;
 
 protected:
     bool ReadPart(std::span<const std::uint8_t> part, const LoadConversionFlags& flags) override;

@@ -9,6 +9,7 @@ namespace kib {
 class GraffitiIndicatorObject : public FormObject {
 public:
     ObjectKind GetKind() const override { return ObjectKind::GraffitiIndicator; }
+    void ExportPalm(PalmExportTarget& target) const override;
 
 protected:
     bool ReadPart(std::span<const std::uint8_t> part, const LoadConversionFlags& flags) override;

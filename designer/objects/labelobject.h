@@ -10,6 +10,7 @@ public:
     std::int32_t fontId = 0; // 0 standard, 1 bold, 2 large, 7 large bold
 
     ObjectKind GetKind() const override { return ObjectKind::Label; }
+    void ExportPalm(PalmExportTarget& target) const override;
 
 protected:
     bool ReadPart(std::span<const std::uint8_t> part, const LoadConversionFlags& flags) override;

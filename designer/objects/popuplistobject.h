@@ -22,6 +22,7 @@ public:
     ObjectKind GetKind() const override { return ObjectKind::PopupList; }
     std::uint32_t GetDataFieldCode() const override { return IdCode(); }
     int PropertiesTemplate() const override { return 142; }
+    void ExportPalm(PalmExportTarget& target) const override;
 
 protected:
     bool ReadPart(std::span<const std::uint8_t> part, const LoadConversionFlags& flags) override;

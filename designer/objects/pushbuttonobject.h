@@ -51,6 +51,7 @@ public:
 
     ObjectKind GetKind() const override { return ObjectKind::PushButton; }
     int PropertiesTemplate() const override { return 140; }
+    void ExportPalm(PalmExportTarget& target) const override;
 
 protected:
     bool ReadPart(std::span<const std::uint8_t> part, const LoadConversionFlags& flags) override;

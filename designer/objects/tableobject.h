@@ -25,6 +25,7 @@ public:
 
     ObjectKind GetKind() const override { return ObjectKind::Table; }
     int PropertiesTemplate() const override { return 143; }
+    void ExportPalm(PalmExportTarget& target) const override;
 
 protected:
     bool ReadPart(std::span<const std::uint8_t> part, const LoadConversionFlags& flags) override;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "designer/projectdata.h"
+
+namespace kib {
+
+// The resources that describe the generated Palm application itself.
+
+// "tAIN": the application name and its NUL.
+std::vector<std::uint8_t> AppNameResource(const std::string& appName);
+// "tAIB": the 32 by 32 icon as a Palm bitmap, black as a set bit.
+std::vector<std::uint8_t> AppIconResource(const IconBytes& icon);
+// "tver": the version text.
+std::vector<std::uint8_t> VersionResource();
+// "tint": the number 4, which the application's code reads.
+std::vector<std::uint8_t> TintResource();
+
+// The About alert ends with the button text "OK" without its NUL: the container's pad byte
+// after an odd-sized resource supplies it. So the name and the about text must together
+// have an odd length; this appends a space to the about text when they do not. The space
+// stays in the project.
+void MakeAboutAlertLengthOdd(ProjectData& data);
+// "Talt": the About alert, titled with the application name.
+std::vector<std::uint8_t> AboutAlertResource(const std::string& appName, const std::string& aboutText);
+
+} // namespace kib

@@ -1,0 +1,82 @@
+#include "formdatarecords.h"
+
+#include "designer/objects/objecttable.h"
+
+namespace kib {
+
+namespace {
+
+constexpr std::size_t kEquationSize = 100;
+constexpr std::size_t kDatabaseNameSize = 32;
+
+bool IsDataObject(const FormObject& object)
+{
+    return object.shownState != kNotShown && object.GetDataFieldCode() != 0;
+}
+
+// Calculated fields and table column fields hand their equation to the application.
+bool HasEquation(ObjectKind kind)
+{
+    return kind >= ObjectKind::CalculatedField && kind <= ObjectKind::TableAverageField;
+}
+
+// The form's own value, or the default when the form uses defaults or leaves it empty.
+const std::string& Chosen(const FormSlot& slot, const std::string& own, const std::string& fallback)
+{
+    return slot.useDefaultValues || own.empty() ? fallback : own;
+}
+
+} // namespace
+
+int CountDataObjects(const ObjectTable& objects)
+{
+    int count = 0;
+    for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot)
+        if (const FormObject* object = objects.At(slot); object && IsDataObject(*object))
+            ++count;
+    return count;
+}
+
+void BuildFormDataRecords(const ObjectTable& objects, palmdb::ByteWriter& records, std::uint32_t& sortKey)
+{
+    for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot) {
+        const FormObject* object = objects.At(slot);
+        if (!object || !IsDataObject(*object))
+            continue;
+        const ObjectKind kind = object->GetKind();
+        records.writeU32(object->GetDataFieldCode());
+        records.writeU16(static_cast<std::uint16_t>(object->PalmObjectId()));
+        records.writeU16(static_cast<std::uint16_t>(kind));
+        records.writeFixedString(HasEquation(kind) ? object->GetEquation() : std::string(), kEquationSize);
+        object->ReportSortField(sortKey);
+    }
+}
+
+std::optional<std::vector<std::uint8_t>> BuildFormDataResource(const ProjectData& project, FormSlot& slot,
+                                                               const ObjectTable& objects)
+{
+    slot.sortKey = 0;
+    const int count = CountDataObjects(objects);
+    if (count == 0)
+        return std::nullopt;
+    palmdb::ByteWriter records(palmdb::ByteOrder::BigEndian);
+    std::uint32_t sortKey = 0;
+    BuildFormDataRecords(objects, records, sortKey);
+    slot.sortKey = static_cast<std::int32_t>(sortKey);
+
+    static const std::string kDefaultType = "DATA";
+    const std::string defaultName = project.appName.substr(0, 26) + " Data";
+    palmdb::ByteWriter out(palmdb::ByteOrder::BigEndian);
+    out.writeFixedString(Chosen(slot, slot.databaseType, kDefaultType), 4);
+    out.writeFixedString(Chosen(slot, slot.databaseCreator, project.creatorId), 4);
+    out.writeFixedString(Chosen(slot, slot.databaseName, defaultName).substr(0, kDatabaseNameSize - 1),
+                         kDatabaseNameSize);
+    out.writeU8(slot.primaryDatabaseForm ? 1 : 0);
+    out.writeU8(0);
+    out.writeU32(sortKey);
+    out.writeU16(static_cast<std::uint16_t>(count));
+    out.writeBytes(records.bytes());
+    return out.take();
+}
+
+} // namespace kib

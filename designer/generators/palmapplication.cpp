@@ -1,0 +1,129 @@
+#include "palmapplication.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+
+#include <memory>
+
+#include "applicationresources.h"
+#include "designer/appcaption.h"
+#include "designer/kibdoc.h"
+#include "designer/objects/objecttable.h"
+#include "designer/objects/palmids.h"
+#include "formdatarecords.h"
+#include "formresourcebuilder.h"
+#include "framework/filedialogservice.h"
+#include "framework/messageservice.h"
+#include "framework/safefile.h"
+#include "palmdb/databasewriter.h"
+#include "palmdb/fourcharcode.h"
+#include "templateresource.h"
+
+namespace kib {
+
+namespace {
+
+constexpr std::uint16_t kApplicationId = 1000;
+constexpr std::uint16_t kAboutAlertId = 998;
+constexpr std::uint16_t kTintId = 100;
+constexpr int kCustomTemplateCount = 50;
+
+void Tell(const QString& text)
+{
+    framework::ShowMessage(text, QString::fromLatin1(kAppCaption), framework::MessageIcon::Error);
+}
+
+void LoadTemplates(palmdb::ResourceList& list, std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        LoadTemplateResource(list, QString::fromLatin1(name), TemplatePresence::Expected);
+}
+
+// The tFRM of one form and, when it has data objects, its FmDt, built from the objects of
+// its open designer view or, without one, from its image loaded into a table never shown.
+void AddFormResources(CKibDoc& document, int index, palmdb::ResourceList& list)
+{
+    FormSlot& slot = *document.Form(index);
+    std::unique_ptr<ObjectTable> loaded;
+    const ObjectTable* objects = slot.liveObjects;
+    if (!objects) {
+        loaded = std::make_unique<ObjectTable>(&document, index);
+        loaded->LoadFormImage(slot.image ? &*slot.image : nullptr, false);
+        objects = loaded.get();
+    }
+    std::vector<std::uint8_t> form = BuildFormResource(slot.name, index, *objects, list);
+    std::optional<std::vector<std::uint8_t>> formData = BuildFormDataResource(document.Data(), slot, *objects);
+    const auto formId = static_cast<std::uint16_t>(PalmFormId(index));
+    list.AddResource(palmdb::FourCharCode("tFRM"), formId, std::move(form));
+    if (formData)
+        list.AddResource(palmdb::FourCharCode("FmDt"), formId, std::move(*formData));
+}
+
+// Writing the application over its own project would lose the project.
+bool IsProjectFile(const CKibDoc& document, const QString& path)
+{
+    if (document.PathName().isEmpty())
+        return false;
+    const QFileInfo output(path);
+    return output.exists() && output.canonicalFilePath() == QFileInfo(document.PathName()).canonicalFilePath();
+}
+
+} // namespace
+
+palmdb::ResourceList BuildPalmResources(CKibDoc& document)
+{
+    ProjectData& data = document.Data();
+    MakeAboutAlertLengthOdd(data);
+    palmdb::ResourceList list;
+    list.AddResource(palmdb::FourCharCode("tAIN"), kApplicationId, AppNameResource(data.appName));
+    list.AddResource(palmdb::FourCharCode("tAIB"), kApplicationId, AppIconResource(data.icon));
+    list.AddResource(palmdb::FourCharCode("tver"), kApplicationId, VersionResource());
+    LoadTemplates(list, {"Data0.pfd", "Code1.pfd", "Code0.pfd"});
+    list.AddResource(palmdb::FourCharCode("Talt"), kAboutAlertId, AboutAlertResource(data.appName, data.aboutText));
+    list.AddResource(palmdb::FourCharCode("tint"), kTintId, TintResource());
+    LoadTemplates(list, {"Debug.pfd", "Menubar.pfd", "Verify.pfd"});
+    for (int number = 1; number <= kCustomTemplateCount; ++number)
+        LoadTemplateResource(list, QStringLiteral("Custom%1.pfd").arg(number), TemplatePresence::Optional);
+    for (int index = 0; index < ProjectData::kFormCount; ++index)
+        if (document.Form(index)->inUse)
+            AddFormResources(document, index, list);
+    return list;
+}
+
+bool GeneratePalmApplicationTo(CKibDoc& document, const QString& path)
+{
+    if (IsProjectFile(document, path)) {
+        Tell(QStringLiteral("The application cannot be written over its own project file %1.")
+                 .arg(QFileInfo(path).fileName()));
+        return false;
+    }
+    palmdb::ResourceList list = BuildPalmResources(document);
+    const ProjectData& data = document.Data();
+    const palmdb::ResourceDatabaseInfo info{data.appName, data.backupBit, palmdb::FourCharCode(data.creatorId)};
+    auto bytes = palmdb::WriteResourceDatabase(info, list);
+    if (!bytes) {
+        Tell(QString::fromStdString(bytes.error()));
+        return false;
+    }
+    const QByteArray file(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
+    QString error;
+    if (!framework::WriteFileSafely(path, file, &error)) {
+        Tell(error);
+        return false;
+    }
+    return true;
+}
+
+bool GeneratePalmApplication(CKibDoc& document)
+{
+    framework::FileDialogRequest request;
+    request.mode = framework::FileDialogRequest::Mode::Save;
+    const std::string& appName = document.Data().appName;
+    request.initialPath = QString::fromLatin1(appName.data(), static_cast<qsizetype>(appName.size()));
+    request.filter = QStringLiteral("PalmPilot Applications (*.prc)");
+    request.defaultSuffix = QStringLiteral("prc");
+    const std::optional<QString> path = framework::AskFileName(request);
+    return path && GeneratePalmApplicationTo(document, *path);
+}
+
+} // namespace kib

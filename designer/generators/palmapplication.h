@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include "palmdb/resourcelist.h"
+
+namespace kib {
+
+class CKibDoc;
+
+// Generate Palm Application: the project as one Palm resource database (.prc) holding the
+// program templates of the program folder and the resources that describe the project.
+
+// The menu command: asks for the file, then generates. False when cancelled or failed.
+bool GeneratePalmApplication(CKibDoc& document);
+
+// Generates into `path`, replacing it only once the whole file is written. Failures are
+// told to the user; true when the file was written. The project file is never written;
+// the project in memory may gain a space after its about text and each form's sort key.
+bool GeneratePalmApplicationTo(CKibDoc& document, const QString& path);
+
+// The resources of the application, in file order (the last added first).
+palmdb::ResourceList BuildPalmResources(CKibDoc& document);
+
+} // namespace kib
