@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "pictures.h"
 #include "projectwindows.h"
 
 namespace kib {
@@ -10,6 +11,7 @@ CChildFrame::CChildFrame(ProjectWindows& project, Kind kind, std::unique_ptr<QWi
     : project_(project), kind_(kind), formIndex_(formIndex)
 {
     setWidget(view.release());
+    setWindowIcon(ApplicationIcon());
 }
 
 CChildFrame::~CChildFrame()

@@ -44,6 +44,7 @@ CChildFrame* ProjectWindows::AddFrame(CChildFrame::Kind kind, std::unique_ptr<QW
     auto* frame = new CChildFrame(*this, kind, std::move(view), formIndex);
     windows_.emplace_back(frame);
     mainFrame_.AddChildFrame(frame, size);
+    UpdateFrameTitles();
     return frame;
 }
 

@@ -101,6 +101,7 @@ TEST_F(AppPropertiesTest, BackupBitAndIconEditButtonMarkTheProject)
     EXPECT_TRUE(Doc().IsModified());
     ASSERT_TRUE(project->IconEditorWindow());
     EXPECT_EQ(project->IconEditorWindow()->size(), ProjectWindows::kIconEditorSize);
+    EXPECT_EQ(project->IconEditorWindow()->windowTitle(), "Untitled:2");
     EXPECT_EQ(Frame().CurrentMenuBar(), MenuBarId::Designer);
     CChildFrame* editor = project->IconEditorWindow();
     Control<QPushButton>("editIcon")->click();
