@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +19,7 @@
 #include "designer/commandids.h"
 #include "designer/kibdoc.h"
 #include "designertext.h"
+#include "fieldleave.h"
 #include "formlisttexts.h"
 #include "framework/messageservice.h"
 #include "iconpreview.h"
@@ -224,12 +224,8 @@ void AppProperties::CheckCreatorId()
 
 bool AppProperties::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == creator_ && event->type() == QEvent::FocusOut && !checkingCreator_ && isVisible()) {
-        // Focus that moves to another window (the message box, a menu) is not leaving the field.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            CheckCreatorId();
-    }
+    if (watched == creator_ && LeavesField(*event) && !checkingCreator_ && isVisible())
+        CheckCreatorId();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -1,7 +1,6 @@
 #include "formpropertiesdialog.h"
 
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +13,7 @@
 #include "designer/appcaption.h"
 #include "designer/formslot.h"
 #include "designertext.h"
+#include "fieldleave.h"
 #include "framework/messageservice.h"
 #include "helpwindow.h"
 
@@ -147,15 +147,11 @@ void FormPropertiesDialog::CheckFourCharacters(QLineEdit* field, const QString& 
 
 bool FormPropertiesDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && !checking_ && isVisible()) {
-        // Focus that moves to another window (the message box, a menu) is not leaving the field.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            if (watched == creator_)
-                CheckFourCharacters(creator_, QStringLiteral("The Creator ID must be at least 4 characters"));
-            else if (watched == type_)
-                CheckFourCharacters(type_, QStringLiteral("The Database Info Type field must contain 4 characters."));
-        }
+    if (LeavesField(*event) && !checking_ && isVisible()) {
+        if (watched == creator_)
+            CheckFourCharacters(creator_, QStringLiteral("The Creator ID must be at least 4 characters"));
+        else if (watched == type_)
+            CheckFourCharacters(type_, QStringLiteral("The Database Info Type field must contain 4 characters."));
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include <QTableWidget>
 
 #include "designer/objects/objecttable.h"
+#include "document/handbytes.h"
 #include "designer/shell/recentfilelist.h"
 #include "shellfixture.h"
 
@@ -201,4 +202,24 @@ TEST(RecentFileList, KeepsFourNewestFirstInTheSettings)
     }
     EXPECT_EQ(RecentFileList().Files(), (QStringList{"/p/R&D.pfa", "/p/b.pfa", "/p/e.pfa", "/p/d.pfa"}));
     EXPECT_EQ(framework::OpenSettings()->value("Recent File List/File1").toString(), "/p/R&D.pfa");
+}
+
+TEST_F(ShellTest, AConvertedProjectOpensEveryFormInItsWindow)
+{
+    HandBytes file;
+    file.i32(4).i32(5).line("Release 1.5");
+    file.i32(2).line("Old").line("OLDA").line("About").i32(-1);
+    for (const char* name : {"First", "Second"})
+        file.i32(1).line(name).line("db").line("DATA").line("CRTR").u16(1).u16(0).u16(1).u16(0).i32(0);
+    file.i32(0);
+    folder.writeFile("old.pfa", QByteArray(reinterpret_cast<const char*>(file.bytes.data()),
+                                           static_cast<qsizetype>(file.bytes.size())));
+    ProjectWindows* project = app.Documents().OpenDocumentFile(folder.path("old.pfa"));
+    ASSERT_TRUE(project);
+    EXPECT_EQ(messages->texts(), QStringList{"Converting from older version."});
+    ASSERT_TRUE(project->FormWindow(0));
+    ASSERT_TRUE(project->FormWindow(1));
+    EXPECT_EQ(project->FormWindow(1)->windowTitle(), "Second");
+    EXPECT_EQ(Frame().ActiveChild(), project->PropertiesWindow());
+    EXPECT_FALSE(project->Document().IsModified());
 }
