@@ -12,12 +12,16 @@ namespace kib {
 
 namespace {
 
-// Dialog units of the 8-point dialog font, in pixels.
-QRect Units(int x, int y, int width, int height)
+// Dialog units in pixels: a quarter of the font's average letter width across, an eighth
+// of its height down, so that the layout fits whatever font the desktop uses.
+QRect Units(const QFontMetrics& metrics, int x, int y, int width, int height)
 {
-    auto horizontal = [](int units) { return units * 3 / 2; };
-    auto vertical = [](int units) { return units * 13 / 8; };
-    return {horizontal(x), vertical(y), horizontal(width), vertical(height)};
+    static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const int baseX = (metrics.horizontalAdvance(letters) + 51) / 52;
+    const int baseY = metrics.height();
+    auto across = [baseX](int units) { return units * baseX / 4; };
+    auto down = [baseY](int units) { return units * baseY / 8; };
+    return {across(x), down(y), across(width), down(height)};
 }
 
 // The white panel with the light bulb and "Did you know...".
@@ -49,17 +53,17 @@ TipDialog::TipDialog(const QString& tipsPath, QWidget* parent)
       next_(new QPushButton(this))
 {
     setWindowTitle(QStringLiteral("Tip of the Day"));
-    setFixedSize(Units(0, 0, 231, 164).size());
+    setFixedSize(Units(fontMetrics(), 0, 0, 231, 164).size());
 
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::Box);
-    frame->setGeometry(Units(12, 11, 207, 123));
+    frame->setGeometry(Units(fontMetrics(), 12, 11, 207, 123));
     auto* picture = new TipPicture(this);
     picture->setObjectName(QStringLiteral("tipPicture"));
-    picture->setGeometry(Units(20, 17, 190, 111));
+    picture->setGeometry(Units(fontMetrics(), 20, 17, 190, 111));
 
     tip_->setObjectName(QStringLiteral("tipText"));
-    tip_->setGeometry(Units(28, 63, 177, 60));
+    tip_->setGeometry(Units(fontMetrics(), 28, 63, 177, 60));
     tip_->setWordWrap(true);
     tip_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     tip_->setAutoFillBackground(true);
@@ -71,19 +75,19 @@ TipDialog::TipDialog(const QString& tipsPath, QWidget* parent)
 
     showAtStartup_->setObjectName(QStringLiteral("showAtStartup"));
     showAtStartup_->setText(QStringLiteral("&Show Tips on StartUp"));
-    showAtStartup_->setGeometry(Units(13, 146, 95, 10));
+    showAtStartup_->setGeometry(Units(fontMetrics(), 13, 146, 90, 10));
     showAtStartup_->setChecked(tips_.showAtStartup());
 
     next_->setObjectName(QStringLiteral("nextTip"));
     next_->setText(QStringLiteral("&Next Tip"));
-    next_->setGeometry(Units(109, 143, 50, 14));
+    next_->setGeometry(Units(fontMetrics(), 109, 143, 50, 14));
     next_->setEnabled(tips_.canShowNext());
     next_->setAutoDefault(false);
     connect(next_, &QPushButton::clicked, this, &TipDialog::ShowNextTip);
 
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("close"));
-    close->setGeometry(Units(168, 143, 50, 14));
+    close->setGeometry(Units(fontMetrics(), 168, 143, 50, 14));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &TipDialog::CloseAndRemember);
     tip_->raise();
