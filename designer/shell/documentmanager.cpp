@@ -49,8 +49,10 @@ ProjectWindows* DocumentManager::FindOpen(const QString& path) const
     return nullptr;
 }
 
-ProjectWindows* DocumentManager::OpenDocumentFile(const QString& path)
+ProjectWindows* DocumentManager::OpenDocumentFile(const QString& name)
 {
+    // Saving later goes back to the same file, wherever the working folder has moved to.
+    const QString path = QFileInfo(name).absoluteFilePath();
     if (ProjectWindows* open = FindOpen(path)) {
         open->EditApplicationProperties();
         return open;
