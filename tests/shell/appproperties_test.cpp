@@ -188,3 +188,20 @@ TEST(FormListTexts, ColumnsFollowTheDatabaseSettings)
     EXPECT_EQ(FormListTexts(data, 3).last(), "shop");
     EXPECT_EQ(FormListTexts(data, 3)[1], "1300");
 }
+
+TEST_F(AppPropertiesTest, DeleteBelongsToTheTextFieldWhileItHasTheKeyboard)
+{
+    ASSERT_TRUE(Doc().InsertForm());
+    Doc().UpdateAllViews(CKibDoc::kFormTableChanged);
+    Control<QTableWidget>("formList")->selectRow(0);
+    Frame().activateWindow();
+    QApplication::setActiveWindow(&Frame());
+    auto* name = Control<QLineEdit>("appName");
+    name->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), name);
+    Frame().RouteCommand(cmd::Delete);
+    EXPECT_TRUE(Doc().Form(0)->inUse);
+    Control<QTableWidget>("formList")->setFocus();
+    Frame().RouteCommand(cmd::Delete);
+    EXPECT_FALSE(Doc().Form(0)->inUse);
+}
