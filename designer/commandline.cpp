@@ -17,6 +17,7 @@ namespace kib {
 namespace {
 
 const auto kProgramFolderOption = QStringLiteral("--program-folder");
+const auto kNoSplashOption = QStringLiteral("--no-splash");
 
 constexpr std::array kHeadlessCommands{
     HeadlessCommand{"--generate-palm", "OUTPUT.prc",
@@ -67,6 +68,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             if (remaining < 1)
                 return Invalid(QStringLiteral("The option --program-folder needs a folder."));
             line.programFolder = arguments[++i];
+        } else if (argument == kNoSplashOption) {
+            line.splash = false;
         } else if (const HeadlessCommand* command = FindHeadlessCommand(argument)) {
             if (line.command || !line.projectFile.isEmpty())
                 return Invalid(QStringLiteral("Only one project can be handled at a time."));
@@ -90,7 +93,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
 
 QString CommandLineHelp()
 {
-    QString help = QStringLiteral("Usage: kib [--program-folder DIR] [PROJECT.pfa]\n");
+    QString help = QStringLiteral("Usage: kib [--program-folder DIR] [--no-splash] [PROJECT.pfa]\n");
     for (const HeadlessCommand& command : kHeadlessCommands)
         help += QStringLiteral("       kib %1 PROJECT.pfa %2 [--program-folder DIR]\n")
                     .arg(QLatin1String(command.option), QLatin1String(command.outputName));
@@ -106,6 +109,7 @@ QString CommandLineHelp()
     option(QStringLiteral("--program-folder DIR"),
            QStringLiteral("Takes the designer's data files (program templates, default icon) from DIR instead of "
                           "the program's own folder."));
+    option(QStringLiteral("--no-splash"), QStringLiteral("Starts the designer without its start-up picture."));
     option(QStringLiteral("-h, --help"), QStringLiteral("Shows this help."));
     help += QStringLiteral("\nExit status: 0 on success, 1 when the project cannot be opened or the output cannot be "
                            "made, 2 for a command line that cannot be understood.\n");

@@ -30,6 +30,7 @@ struct CommandLine {
     QString programFolder; // empty: the folder of the running program
     QString projectFile;
     QString outputFile;
+    bool splash = true; // show the start-up picture
     const HeadlessCommand* command = nullptr;
     QString error;
 };

@@ -1,5 +1,6 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "shell/kibapp.h"
 
 #include "commandline.h"
 
@@ -9,9 +10,11 @@ int main(int argc, char* argv[])
     if (const auto status = kib::HandleCommandLine(argc, argv))
         return *status;
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tesselvane"));
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    QApplication::setOrganizationName(QStringLiteral("KIB"));
+    QApplication::setApplicationName(QStringLiteral("Kib"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tesselvane-kib"));
+    kib::CKibApp designer;
+    if (!designer.InitInstance(QApplication::arguments()))
+        return 1;
+    return QApplication::exec();
 }

@@ -1,0 +1,320 @@
+#include "appproperties.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include "designer/appcaption.h"
+#include "designer/commandids.h"
+#include "designer/kibdoc.h"
+#include "designertext.h"
+#include "fieldleave.h"
+#include "formlisttexts.h"
+#include "framework/messageservice.h"
+#include "iconpreview.h"
+#include "projectwindows.h"
+
+namespace kib {
+
+namespace {
+
+constexpr int kFormNameLength = 32;
+constexpr int kSlotRole = Qt::UserRole;
+
+// Renaming in place takes no more than the Form Properties dialog does.
+class FormNameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setMaxLength(kFormNameLength);
+        return editor;
+    }
+};
+
+QGroupBox* Group(const QString& title, QLayout* content)
+{
+    auto* group = new QGroupBox(title);
+    group->setLayout(content);
+    return group;
+}
+
+} // namespace
+
+AppProperties::AppProperties(ProjectWindows& project) : project_(project), document_(project.Document())
+{
+    CreateControls();
+    const ProjectData& data = document_.Data();
+    // Filling the fields runs their handlers once: they set the project's title.
+    {
+        const QSignalBlocker once(name_);
+        name_->setText(FromDesignerText(data.appName));
+    }
+    OnNameChanged(name_->text());
+    creator_->setText(FromDesignerText(data.creatorId));
+    about_->setPlainText(FromDesignerText(data.aboutText));
+    backup_->setChecked(data.backupBit);
+    FillFormList();
+    connect(&document_, &CKibDoc::updated, this, [this](int hint) {
+        if (hint == CKibDoc::kFormTableChanged)
+            FillFormList();
+        else if (hint == CKibDoc::kIconChanged)
+            preview_->update();
+    });
+    // A project just opened counts as unchanged.
+    document_.SetModifiedFlag(false);
+}
+
+AppProperties::~AppProperties() = default;
+
+void AppProperties::CreateControls()
+{
+    name_ = new QLineEdit;
+    name_->setObjectName(QStringLiteral("appName"));
+    connect(name_, &QLineEdit::textChanged, this, &AppProperties::OnNameChanged);
+
+    creator_ = new QLineEdit;
+    creator_->setObjectName(QStringLiteral("creatorId"));
+    creator_->setMaxLength(4);
+    creator_->setFixedWidth(creator_->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")) + 16);
+    creator_->installEventFilter(this);
+    connect(creator_, &QLineEdit::textChanged, this, &AppProperties::OnCreatorChanged);
+
+    backup_ = new QCheckBox(QStringLiteral("Backup Bit"));
+    backup_->setObjectName(QStringLiteral("backupBit"));
+    connect(backup_, &QCheckBox::clicked, this, [this](bool checked) {
+        document_.Data().backupBit = checked;
+        document_.SetModifiedFlag();
+    });
+
+    preview_ = new IconPreview(document_.Data().icon);
+    editIcon_ = new QPushButton(QStringLiteral("Edit"));
+    editIcon_->setObjectName(QStringLiteral("editIcon"));
+    connect(editIcon_, &QPushButton::clicked, this, [this] {
+        document_.SetModifiedFlag();
+        project_.OpenIconEditor();
+    });
+
+    about_ = new QPlainTextEdit;
+    about_->setObjectName(QStringLiteral("aboutText"));
+    about_->setTabChangesFocus(true);
+    about_->setFixedHeight(about_->fontMetrics().lineSpacing() * 3 + 12);
+    connect(about_, &QPlainTextEdit::textChanged, this, &AppProperties::OnAboutChanged);
+
+    forms_ = new QTableWidget(0, static_cast<int>(std::size(kFormListColumns)));
+    forms_->setObjectName(QStringLiteral("formList"));
+    forms_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    forms_->setSelectionMode(QAbstractItemView::SingleSelection);
+    forms_->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    forms_->setShowGrid(true);
+    forms_->setWordWrap(false);
+    forms_->verticalHeader()->hide();
+    forms_->verticalHeader()->setDefaultSectionSize(forms_->fontMetrics().height() + 6);
+    forms_->horizontalHeader()->setSectionsMovable(true);
+    forms_->horizontalHeader()->setHighlightSections(false);
+    forms_->setItemDelegateForColumn(0, new FormNameDelegate(forms_));
+    int listWidth = 0;
+    for (int column = 0; column < forms_->columnCount(); ++column) {
+        const FormListColumn& info = kFormListColumns[column];
+        auto* header = new QTableWidgetItem(QString::fromLatin1(info.title));
+        header->setTextAlignment((info.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+        forms_->setHorizontalHeaderItem(column, header);
+        forms_->setColumnWidth(column, info.width);
+        listWidth += info.width;
+    }
+    forms_->setMinimumSize(listWidth + 2 * forms_->frameWidth() + forms_->verticalScrollBar()->sizeHint().width(), 150);
+    connect(forms_, &QTableWidget::itemDoubleClicked, this, &AppProperties::OnFormActivated);
+    connect(forms_, &QTableWidget::itemChanged, this, &AppProperties::OnFormRenamed);
+
+    auto* nameBox = new QVBoxLayout;
+    nameBox->addWidget(name_);
+    nameBox->addStretch();
+    auto* settingsBox = new QGridLayout;
+    settingsBox->addWidget(new QLabel(QStringLiteral("Creator ID:")), 0, 0);
+    settingsBox->addWidget(creator_, 0, 1);
+    settingsBox->addWidget(backup_, 1, 0, 1, 2);
+    auto* iconBox = new QHBoxLayout;
+    iconBox->addWidget(preview_);
+    iconBox->addWidget(editIcon_);
+    auto* aboutBox = new QVBoxLayout;
+    aboutBox->addWidget(about_);
+
+    auto* listLabels = new QHBoxLayout;
+    auto* formsLabel = new QLabel(QStringLiteral("Application Forms"));
+    // "Database Info" stands over the list's database columns.
+    formsLabel->setFixedWidth(forms_->frameWidth() + kFormListColumns[0].width + kFormListColumns[1].width);
+    listLabels->addWidget(formsLabel);
+    listLabels->addWidget(new QLabel(QStringLiteral("Database Info")));
+    listLabels->addStretch();
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Group(QStringLiteral("Application Name"), nameBox), 0, 0);
+    grid->addWidget(Group(QStringLiteral("Settings"), settingsBox), 0, 1);
+    grid->addWidget(Group(QStringLiteral("Application Icon"), iconBox), 0, 2);
+    grid->addWidget(Group(QStringLiteral("About Info"), aboutBox), 1, 0, 1, 3);
+    grid->addLayout(listLabels, 2, 0, 1, 3);
+    grid->addWidget(forms_, 3, 0, 1, 3);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(3, 1);
+}
+
+void AppProperties::FillFormList()
+{
+    filling_ = true;
+    forms_->setRowCount(0);
+    const ProjectData& data = document_.Data();
+    for (int slot = 0; slot < ProjectData::kFormCount; ++slot) {
+        if (!data.forms[static_cast<std::size_t>(slot)].inUse)
+            continue;
+        const int row = forms_->rowCount();
+        forms_->insertRow(row);
+        const QStringList texts = FormListTexts(data, slot);
+        for (int column = 0; column < texts.size(); ++column) {
+            auto* item = new QTableWidgetItem(texts[column]);
+            item->setData(kSlotRole, slot);
+            if (column != 0)
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            if (kFormListColumns[column].centred)
+                item->setTextAlignment(Qt::AlignCenter);
+            forms_->setItem(row, column, item);
+        }
+    }
+    filling_ = false;
+}
+
+void AppProperties::OnNameChanged(const QString& text)
+{
+    project_.SetTitle(text.left(kNameTitleLength));
+    document_.Data().appName = ToDesignerText(text.left(static_cast<qsizetype>(16)));
+    document_.SetModifiedFlag();
+}
+
+void AppProperties::OnCreatorChanged(const QString& text)
+{
+    // A creator ID has exactly four characters; anything shorter is not taken.
+    if (text.size() != 4)
+        return;
+    document_.Data().creatorId = ToDesignerText(text);
+    document_.SetModifiedFlag();
+}
+
+void AppProperties::CheckCreatorId()
+{
+    if (creator_->text().size() == 4)
+        return;
+    checkingCreator_ = true;
+    framework::ShowMessage(QStringLiteral("The Creator ID must be at least 4 characters"), QStringLiteral("Creator ID!"),
+                           framework::MessageIcon::Error);
+    checkingCreator_ = false;
+    creator_->setFocus(Qt::OtherFocusReason);
+}
+
+bool AppProperties::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == creator_ && LeavesField(*event) && !checkingCreator_ && isVisible())
+        CheckCreatorId();
+    return QWidget::eventFilter(watched, event);
+}
+
+void AppProperties::OnAboutChanged()
+{
+    // The project file keeps the About text on one line.
+    const QString text = about_->toPlainText();
+    QString clean = text;
+    clean.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    clean.truncate(kAboutTextLength);
+    if (clean != text) {
+        const QSignalBlocker blocker(about_);
+        QTextCursor cursor = about_->textCursor();
+        const int position = std::min(cursor.position(), static_cast<int>(clean.size()));
+        about_->setPlainText(clean);
+        cursor = about_->textCursor();
+        cursor.setPosition(position);
+        about_->setTextCursor(cursor);
+    }
+    // An emptied field keeps the text the project had.
+    if (!clean.isEmpty())
+        document_.Data().aboutText = ToDesignerText(clean);
+    document_.SetModifiedFlag();
+}
+
+int AppProperties::SelectedForm() const
+{
+    const QList<QTableWidgetItem*> selected = forms_->selectedItems();
+    return selected.isEmpty() ? -1 : selected.constFirst()->data(kSlotRole).toInt();
+}
+
+void AppProperties::OnFormActivated()
+{
+    const int slot = SelectedForm();
+    if (slot < 0)
+        return;
+    if (CChildFrame* open = project_.FormWindow(slot))
+        project_.ActivateWindow(open);
+    else
+        project_.OpenFormWindow(slot);
+}
+
+void AppProperties::OnFormRenamed(QTableWidgetItem* item)
+{
+    if (filling_ || item->column() != 0)
+        return;
+    const int slot = item->data(kSlotRole).toInt();
+    FormSlot* form = document_.Form(slot);
+    if (!form)
+        return;
+    form->name = ToDesignerText(item->text());
+    project_.SetFormWindowTitle(slot, FromDesignerText(form->name));
+    document_.SetModifiedFlag();
+}
+
+void AppProperties::DeleteSelectedForms()
+{
+    const int slot = SelectedForm();
+    if (slot < 0)
+        return;
+    if (project_.FormWindow(slot)) {
+        framework::ShowMessage(QStringLiteral("Please close the edit window for this form before deleting it."),
+                               QString::fromLatin1(kAppCaption), framework::MessageIcon::Warning);
+        return;
+    }
+    document_.DeleteForm(slot);
+}
+
+bool AppProperties::OnCommand(int id)
+{
+    if (id != cmd::Delete)
+        return false;
+    // Delete belongs to the text fields while they have the keyboard, and to the name
+    // being edited in the list.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool inField = focus && (focus == name_ || focus == creator_ || focus == about_ || about_->isAncestorOf(focus));
+    // A name being edited in place has its editor on the list's viewport.
+    const bool editingName = focus && focus->parentWidget() == forms_->viewport();
+    if (!inField && !editingName)
+        DeleteSelectedForms();
+    return true;
+}
+
+bool AppProperties::OnUpdateCommand(int id, framework::CommandState& state) const
+{
+    if (id != cmd::Delete)
+        return false;
+    state.enabled = true;
+    return true;
+}
+
+} // namespace kib

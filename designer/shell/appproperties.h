@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QWidget>
+
+#include "framework/commandtarget.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace kib {
+
+class CKibDoc;
+class IconPreview;
+class ProjectWindows;
+
+// The first window of every project: the application's name, creator ID, backup bit, About
+// text and icon, and the list of its forms, from which forms are opened, renamed in place
+// and deleted. Closing it closes the project.
+class AppProperties : public QWidget, public framework::CommandTarget {
+    Q_OBJECT
+
+public:
+    static constexpr int kNameTitleLength = 25;
+    static constexpr int kAboutTextLength = 115;
+
+    explicit AppProperties(ProjectWindows& project);
+    ~AppProperties() override;
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, framework::CommandState& state) const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void FillFormList();
+    void OnNameChanged(const QString& text);
+    void OnCreatorChanged(const QString& text);
+    void CheckCreatorId();
+    void OnAboutChanged();
+    void OnFormActivated();
+    void OnFormRenamed(QTableWidgetItem* item);
+    void DeleteSelectedForms();
+    int SelectedForm() const;
+
+    ProjectWindows& project_;
+    CKibDoc& document_;
+    QLineEdit* name_ = nullptr;
+    QLineEdit* creator_ = nullptr;
+    QCheckBox* backup_ = nullptr;
+    IconPreview* preview_ = nullptr;
+    QPushButton* editIcon_ = nullptr;
+    QPlainTextEdit* about_ = nullptr;
+    QTableWidget* forms_ = nullptr;
+    bool filling_ = false;
+    bool checkingCreator_ = false;
+};
+
+} // namespace kib

@@ -1,0 +1,61 @@
+#include "childframe.h"
+
+#include <QCloseEvent>
+
+#include "pictures.h"
+#include "projectwindows.h"
+
+namespace kib {
+
+CChildFrame::CChildFrame(ProjectWindows& project, Kind kind, std::unique_ptr<QWidget> view, int formIndex)
+    : project_(project), kind_(kind), formIndex_(formIndex)
+{
+    setWidget(view.release());
+    setWindowIcon(ApplicationIcon());
+}
+
+CChildFrame::~CChildFrame()
+{
+    // The view goes first: a form's view stores its objects into the project as it ends.
+    delete widget();
+}
+
+QWidget* CChildFrame::View() const { return widget(); }
+
+framework::CommandTarget* CChildFrame::ViewCommands() const
+{
+    return dynamic_cast<framework::CommandTarget*>(widget());
+}
+
+void CChildFrame::SetFrameCommands(std::unique_ptr<framework::CommandTarget> commands)
+{
+    frameCommands_ = std::move(commands);
+}
+
+void CChildFrame::UpdateFrameTitle(const QString& projectTitle, int windowNumber)
+{
+    if (ownTitle_)
+        setWindowTitle(*ownTitle_);
+    else if (windowNumber > 0)
+        setWindowTitle(QStringLiteral("%1:%2").arg(projectTitle).arg(windowNumber));
+    else
+        setWindowTitle(projectTitle);
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event)
+{
+    if (!project_.CanCloseFrame(*this)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (kind_ != Kind::Properties) {
+        // Store the form now, not when the frame is finally deleted.
+        delete widget();
+        project_.FrameClosed(*this);
+        deleteLater();
+    }
+    QMdiSubWindow::closeEvent(event);
+}
+
+} // namespace kib

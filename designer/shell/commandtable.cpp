@@ -1,0 +1,126 @@
+#include "commandtable.h"
+
+#include <array>
+
+#include "designer/commandids.h"
+
+namespace kib {
+
+namespace {
+
+using namespace cmd;
+
+constexpr std::array kCommands = std::to_array<CommandInfo>({
+    // File
+    {FileNew, "&New\tCtrl+N", "Create a new project"},
+    {FileOpen, "&Open...\tCtrl+O", "Open an existing project"},
+    {FileClose, "&Close", "Close the active project"},
+    {FileSave, "&Save\tCtrl+S", "Save the active project"},
+    {FileSaveAs, "Save &As...", "Save the active project under a new name"},
+    {FilePrintSetup, "P&rint Setup...", "Change the printer and printing options"},
+    {FilePrint, "&Print...\tCtrl+P", "Print the active window"},
+    {FilePrintPreview, "Print Pre&view", "Show the pages as they will be printed"},
+    {FileMruFirst, "Recent File", "Open this project"},
+    {FileMruFirst + 1, "Recent File", "Open this project"},
+    {FileMruFirst + 2, "Recent File", "Open this project"},
+    {FileMruFirst + 3, "Recent File", "Open this project"},
+    {AppExit, "E&xit", "Quit the designer; asks to save changed projects"},
+    {GeneratePalm, "Generate Palm Application...", "Generate the Palm OS application of this project"},
+    {GeneratePocketPc, "Generate Pocket PC Application...", "Generate the Pocket PC application of this project"},
+    // Edit
+    {EditUndo, "&Undo\tCtrl+Z", "Undo the last change"},
+    {EditCut, "Cu&t\tCtrl+X", "Cut the selected objects to the clipboard"},
+    {EditCopy, "&Copy\tCtrl+C", "Copy the selected objects to the clipboard"},
+    {EditPaste, "&Paste\tCtrl+V", "Paste objects or a picture from the clipboard"},
+    {EditClear, "Clear", "Erase the selection"},
+    {Delete, "Delete", "Delete the selection"},
+    {Duplicate, "Duplicate", "Duplicate the selected objects"},
+    {ImportImage, "Import Image", "Import Image"},
+    // View
+    {ViewToolbar, "&Toolbar", "Show or hide the toolbars", true},
+    {ViewStatusBar, "&Status Bar", "Show or hide the status bar", true},
+    {PalmScreenOn, "PalmScreen On", "Show or hide the Palm screen", true},
+    {PalmGridOn, "Palm &Grid On", "Show or hide the grid on the Palm screen", true},
+    {LockControls, "&Lock Controls", "Keep the mouse from moving or resizing objects", true},
+    // Insert and project
+    {InsertForm, "Form", "Insert Form Into Project"},
+    {EditApplicationProperties, "Edit Application Properties", "Edit Application Properties"},
+    {EditFormProperties, "Edit Form Properties", "Edit Form Properties"},
+    // Window
+    {WindowNew, "&New Window", "Open another window for the active project"},
+    {WindowCascade, "&Cascade", "Arrange the windows so that they overlap"},
+    {WindowTile, "&Tile", "Arrange the windows side by side"},
+    {WindowArrange, "&Arrange Icons", "Arrange the minimized windows along the bottom"},
+    {NextPane, "Next Pane", "Switch to the next pane"},
+    {PrevPane, "Previous Pane", "Switch back to the previous pane"},
+    // Help
+    {AppAbout, "&About Tesselvane...", "Show the program's version"},
+    {UsingTesselvane, "Using Tesselvane", "Display Help Documentation"},
+    {TipOfTheDay, "Ti&p of the Day...", "Displays a Tip of the Day."},
+    // Adding objects
+    {AddLabel, "Add New Label", "Add New Label"},
+    {AddField, "Add New Field", "Add New Field"},
+    {AddPushButton, "Add New Pushbutton", "Add New Pushbutton"},
+    {AddRadioButton, "Add New Radiobutton", "Add New Radiobutton"},
+    {AddCheckBox, "Add New Check Box", "Add New Check Box"},
+    {AddPopupList, "Add New Popup List", "Add New Popup List"},
+    {AddTable, "Add a new Table Object", "Add a new Table Object"},
+    {AddDigitalInk, "Add Digital Ink Field", "Add Digital Ink Field"},
+    {AddGraffitiIndicator, "Add new graffiti state indicator", "Add new graffiti state indicator"},
+    // Align and space
+    {AlignLeft, "Align Objects Left Edges", "Align Objects Left Edges"},
+    {AlignRight, "Align Objects Right Edges", "Align Objects Right Edges"},
+    {AlignTop, "Align Objects Top Edges", "Align Objects Top Edges"},
+    {AlignBottom, "Align Object's Bottom Edges", "Align Object's Bottom Edges"},
+    {AlignHorizontalCenters, "Align Objects Horizontaly at Centers", "Align Objects Horizontaly at Centers"},
+    {AlignVerticalCenters, "Align Objects at Vertical Centerpoint", "Align Objects at Vertical Centerpoint"},
+    {SpaceHorizontally, "Evenly Space Objects Horizontaly", "Evenly Space Objects Horizontaly"},
+    {SpaceVertically, "Evenly Space Objects Verticaly", "Evenly Space Objects Verticaly"},
+    // Icon editor tools; the prompts end with a blank as the designer always showed them.
+    {IconPencil, "Pencil", "ICON Pencil Drawing Tool "},
+    {IconRectangle, "Rectangle", "ICON Rectangle Tool "},
+    {IconCircle, "Circle", "ICON Circle Drawing Tool "},
+    {IconLine, "Line", "ICON Line Drawing Tool "},
+    {IconCenteredRectangle, "Centered Rectangle", "ICON Centered Rectangle Tool "},
+});
+
+constexpr std::array kMainAccelerators = std::to_array<Accelerator>({
+    {EditCopy, "Ctrl+C"},
+    {FileNew, "Ctrl+N"},
+    {FileOpen, "Ctrl+O"},
+    {FilePrint, "Ctrl+P"},
+    {FileSave, "Ctrl+S"},
+    {EditPaste, "Ctrl+V"},
+    {EditUndo, "Alt+Backspace"},
+    {Delete, "Del"},
+    {EditClear, "Ctrl+Del"},
+    {EditCut, "Shift+Del"},
+    {NextPane, "F6"},
+    {PrevPane, "Shift+F6"},
+    {EditCopy, "Ctrl+Ins"},
+    {EditPaste, "Shift+Ins"},
+    {EditCut, "Ctrl+X"},
+    {EditUndo, "Ctrl+Z"},
+});
+
+constexpr std::array kDesignerAccelerators = std::to_array<Accelerator>({
+    {PalmGridOn, "Ctrl+G"},
+    {LockControls, "Ctrl+L"},
+});
+
+} // namespace
+
+std::span<const CommandInfo> CommandTable() { return kCommands; }
+
+const CommandInfo* FindCommand(int id)
+{
+    for (const CommandInfo& info : kCommands)
+        if (info.id == id)
+            return &info;
+    return nullptr;
+}
+
+std::span<const Accelerator> MainAccelerators() { return kMainAccelerators; }
+std::span<const Accelerator> DesignerAccelerators() { return kDesignerAccelerators; }
+
+} // namespace kib

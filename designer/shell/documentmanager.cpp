@@ -1,0 +1,90 @@
+#include "documentmanager.h"
+
+#include <QFileInfo>
+
+#include "designer/kibdoc.h"
+#include "projectfiledialog.h"
+#include "projectwindows.h"
+#include "recentfilelist.h"
+
+namespace kib {
+
+DocumentManager::DocumentManager(CMainFrame& mainFrame, RecentFileList& recentFiles, QObject* parent)
+    : QObject(parent), mainFrame_(mainFrame), recentFiles_(recentFiles)
+{
+}
+
+ProjectWindows* DocumentManager::Adopt(std::unique_ptr<CKibDoc> document)
+{
+    auto* project = new ProjectWindows(mainFrame_, std::move(document));
+    project->setParent(this);
+    projects_.push_back(project);
+    connect(project, &ProjectWindows::closed, this, [this](ProjectWindows* closed) {
+        std::erase(projects_, closed);
+        closed->deleteLater();
+    });
+    connect(project, &ProjectWindows::savedAs, this, [this](const QString& path) { recentFiles_.Add(path); });
+    return project;
+}
+
+ProjectWindows* DocumentManager::NewDocument()
+{
+    ProjectWindows* project = Adopt(std::make_unique<CKibDoc>());
+    project->EditApplicationProperties();
+    return project;
+}
+
+ProjectWindows* DocumentManager::OpenDocument()
+{
+    const std::optional<QString> path = AskProjectFileName(framework::FileDialogRequest::Mode::Open);
+    return path ? OpenDocumentFile(*path) : nullptr;
+}
+
+ProjectWindows* DocumentManager::FindOpen(const QString& path) const
+{
+    const QString wanted = QFileInfo(path).canonicalFilePath();
+    for (ProjectWindows* project : projects_)
+        if (!project->PathName().isEmpty() && QFileInfo(project->PathName()).canonicalFilePath() == wanted)
+            return project;
+    return nullptr;
+}
+
+ProjectWindows* DocumentManager::OpenDocumentFile(const QString& name)
+{
+    // Saving later goes back to the same file, wherever the working folder has moved to.
+    const QString path = QFileInfo(name).absoluteFilePath();
+    if (ProjectWindows* open = FindOpen(path)) {
+        open->EditApplicationProperties();
+        return open;
+    }
+    auto document = std::make_unique<CKibDoc>();
+    if (!document->OpenDocument(path))
+        return nullptr;
+    const bool converted = document->ConvertedOnLoad();
+    ProjectWindows* project = Adopt(std::move(document));
+    // A converted project shows every form, whose windows store them in the new layout.
+    if (converted)
+        for (int index = 0; index < ProjectData::kFormCount; ++index)
+            project->OpenFormWindow(index);
+    project->EditApplicationProperties();
+    recentFiles_.Add(path);
+    return project;
+}
+
+bool DocumentManager::SaveAllModified()
+{
+    const std::vector<ProjectWindows*> projects = projects_;
+    for (ProjectWindows* project : projects)
+        if (!project->SaveModified())
+            return false;
+    return true;
+}
+
+void DocumentManager::CloseAllDocuments()
+{
+    const std::vector<ProjectWindows*> projects = projects_;
+    for (ProjectWindows* project : projects)
+        project->CloseProject();
+}
+
+} // namespace kib

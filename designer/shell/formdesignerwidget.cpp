@@ -1,0 +1,22 @@
+#include "formdesignerwidget.h"
+
+#include "designer/kibview.h"
+
+namespace kib {
+
+std::unique_ptr<QWidget> CreateFormDesignerWidget(CKibDoc& document, int formIndex)
+{
+    return std::make_unique<CKibView>(document, formIndex);
+}
+
+void ConnectFormDesignerWidget(QWidget& widget, std::function<void(const QString&)> onStatusMessage,
+                               std::function<void(const QPoint&)> onPopupMenu)
+{
+    auto* view = qobject_cast<CKibView*>(&widget);
+    if (!view)
+        return;
+    QObject::connect(view, &CKibView::statusMessage, view, std::move(onStatusMessage));
+    QObject::connect(view, &CKibView::popupMenuRequested, view, std::move(onPopupMenu));
+}
+
+} // namespace kib

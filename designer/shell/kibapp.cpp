@@ -1,0 +1,145 @@
+#include "kibapp.h"
+
+#include <QGuiApplication>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+#include "aboutdialog.h"
+#include "designer/appcaption.h"
+#include "designer/commandline.h"
+#include "designer/commandids.h"
+#include "documentmanager.h"
+#include "framework/messageservice.h"
+#include "framework/programfolder.h"
+#include "framework/qtfiledialogservice.h"
+#include "helpwindow.h"
+#include "mainframe.h"
+#include "splashwindow.h"
+#include "tipdialog.h"
+
+namespace kib {
+
+namespace {
+
+// Without a screen for people (tests, headless runs) nobody can answer a window.
+bool Unattended()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+} // namespace
+
+CKibApp::CKibApp()
+{
+    // The program folder is fixed once, from the program file.
+    framework::ProgramFolder();
+}
+
+CKibApp::~CKibApp()
+{
+    // Projects first: their windows live in the main window.
+    documents_.reset();
+    mainFrame_.reset();
+}
+
+bool CKibApp::InitInstance(const QStringList& arguments)
+{
+    const CommandLine options = ParseCommandLine(arguments.mid(1));
+    framework::InstallInteractiveServices(Unattended());
+    if (options.mode != CommandLine::Mode::Windows) {
+        framework::ShowMessage(options.mode == CommandLine::Mode::Invalid ? options.error
+                                                                          : QStringLiteral("Use kib --help without windows."),
+                               QString::fromLatin1(kAppCaption), framework::MessageIcon::Error);
+        return false;
+    }
+    if (!options.programFolder.isEmpty())
+        framework::SetProgramFolder(options.programFolder);
+
+    mainFrame_ = std::make_unique<CMainFrame>();
+    documents_ = std::make_unique<DocumentManager>(*mainFrame_, recentFiles_);
+    mainFrame_->SetApplicationCommands(this);
+    mainFrame_->SetRecentFiles(&recentFiles_);
+    mainFrame_->SetCloseQuery([this] {
+        if (!documents_->SaveAllModified())
+            return false;
+        documents_->CloseAllDocuments();
+        return true;
+    });
+    if (options.splash)
+        SplashWindow::ShowSplash(mainFrame_.get());
+
+    // The designer starts without a project unless the command line names one.
+    if (!options.projectFile.isEmpty() && !documents_->OpenDocumentFile(options.projectFile))
+        return false;
+    mainFrame_->show();
+    if (TipOfTheDay::ShowAtStartup())
+        ShowTipOfTheDay();
+    return true;
+}
+
+void CKibApp::ShowTipOfTheDay()
+{
+    TipDialog dialog(framework::ProgramFolder() + QStringLiteral("tips.txt"), mainFrame_.get());
+    dialog.exec();
+}
+
+void CKibApp::OpenRecentFile(int entry)
+{
+    const QString path = recentFiles_.Files().value(entry);
+    // A file that can no longer be opened leaves the list.
+    if (!path.isEmpty() && !documents_->OpenDocumentFile(path))
+        recentFiles_.Remove(path);
+}
+
+void CKibApp::PrintSetup()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>();
+    QPageSetupDialog dialog(printer_.get(), mainFrame_.get());
+    dialog.exec();
+}
+
+bool CKibApp::OnCommand(int id)
+{
+    switch (id) {
+    case cmd::FileNew: documents_->NewDocument(); return true;
+    case cmd::FileOpen: documents_->OpenDocument(); return true;
+    case cmd::FilePrintSetup: PrintSetup(); return true;
+    case cmd::AppExit: mainFrame_->close(); return true;
+    case cmd::AppAbout: {
+        AboutDialog about(mainFrame_.get());
+        about.exec();
+        return true;
+    }
+    case cmd::UsingTesselvane: ShowHelp(mainFrame_.get()); return true;
+    case cmd::TipOfTheDay: ShowTipOfTheDay(); return true;
+    default:
+        if (id >= cmd::FileMruFirst && id < cmd::FileMruFirst + RecentFileList::kSize) {
+            OpenRecentFile(id - cmd::FileMruFirst);
+            return true;
+        }
+        return false;
+    }
+}
+
+bool CKibApp::OnUpdateCommand(int id, framework::CommandState& state) const
+{
+    switch (id) {
+    case cmd::FileNew:
+    case cmd::FileOpen:
+    case cmd::FilePrintSetup:
+    case cmd::AppExit:
+    case cmd::AppAbout:
+    case cmd::UsingTesselvane:
+    case cmd::TipOfTheDay: return true;
+    default:
+        if (id >= cmd::FileMruFirst && id < cmd::FileMruFirst + RecentFileList::kSize) {
+            state.enabled = id - cmd::FileMruFirst < recentFiles_.Files().size();
+            return true;
+        }
+        return false;
+    }
+}
+
+} // namespace kib

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+#include "framework/commandtarget.h"
+#include "recentfilelist.h"
+
+class QPrinter;
+
+namespace kib {
+
+class CMainFrame;
+class DocumentManager;
+
+// The designer application: starts the designer (program folder, command line, settings,
+// main window, splash, the project named on the command line, the tip of the day) and
+// carries the commands that need no project: new, open, recent files, print setup, exit,
+// About, help and the tip of the day.
+class CKibApp : public QObject, public framework::CommandTarget {
+    Q_OBJECT
+
+public:
+    CKibApp();
+    ~CKibApp() override;
+
+    // The start-up; false when the program must end (a command line it cannot carry out).
+    bool InitInstance(const QStringList& arguments);
+
+    CMainFrame& MainFrame() { return *mainFrame_; }
+    DocumentManager& Documents() { return *documents_; }
+    RecentFileList& RecentFiles() { return recentFiles_; }
+
+    void ShowTipOfTheDay();
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, framework::CommandState& state) const override;
+
+private:
+    void OpenRecentFile(int entry);
+    void PrintSetup();
+
+    RecentFileList recentFiles_;
+    std::unique_ptr<CMainFrame> mainFrame_;
+    std::unique_ptr<DocumentManager> documents_;
+    std::unique_ptr<QPrinter> printer_;
+};
+
+} // namespace kib

@@ -1,0 +1,345 @@
+#include "mainframe.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include "childframe.h"
+#include "commandactions.h"
+#include "commandtable.h"
+#include "designer/commandids.h"
+#include "pictures.h"
+#include "projectwindows.h"
+#include "recentfilelist.h"
+#include "statuspanes.h"
+#include "tipmenuitem.h"
+
+namespace kib {
+
+namespace {
+
+constexpr int kUpdateIntervalMs = 250;
+const QString kWindowMenuTitle = QStringLiteral("&Window");
+
+MenuBarId MenuBarFor(const CChildFrame* child)
+{
+    if (!child)
+        return MenuBarId::NoProject;
+    return child->FrameKind() == CChildFrame::Kind::Properties ? MenuBarId::Properties : MenuBarId::Designer;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame()
+    : actions_(new CommandActions(this)), mdiArea_(new QMdiArea), updateTimer_(new QTimer(this))
+{
+    setObjectName(QStringLiteral("mainFrame"));
+    setWindowIcon(ApplicationIcon());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        setGeometry(area.x(), area.y(), screen->geometry().width(), screen->geometry().height() - 60);
+    }
+    setCentralWidget(mdiArea_);
+    // Keys of every command work in every window, whether or not a menu shows the command.
+    addActions(QList<QAction*>(actions_->All().begin(), actions_->All().end()));
+    connect(actions_, &CommandActions::commandTriggered, this, &CMainFrame::RouteCommand);
+
+    CreateToolbars();
+    status_ = new StatusPanes(*statusBar());
+    CreateMenus();
+    CreateDesignerPopupMenu();
+
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] {
+        SwitchMenuBar(MenuBarFor(ActiveChild()));
+        UpdateFrameTitle();
+        UpdateCommandStates();
+    });
+    // Like idle-time updates: toolbar buttons and lock indicators follow the state.
+    connect(updateTimer_, &QTimer::timeout, this, [this] {
+        UpdateCommandStates();
+        status_->UpdateIndicators();
+    });
+    updateTimer_->start(kUpdateIntervalMs);
+    UpdateFrameTitle();
+    UpdateCommandStates();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QToolBar* CMainFrame::Toolbar(ToolbarId id) const
+{
+    const auto found = toolbars_.find(id);
+    return found == toolbars_.end() ? nullptr : found->second;
+}
+
+QMenu* CMainFrame::CreatePopup(const MenuPopup& popup)
+{
+    auto* menu = new QMenu(QString::fromLatin1(popup.title), this);
+    for (int id : popup.items) {
+        if (id == kSeparator) {
+            menu->addSeparator();
+        } else if (id == cmd::FileMruFirst) {
+            for (int entry = 0; entry < RecentFileList::kSize; ++entry)
+                menu->addAction(actions_->Action(cmd::FileMruFirst + entry));
+        } else {
+            menu->addAction(actions_->Action(id));
+        }
+    }
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { OnMenuAboutToShow(*menu); });
+    return menu;
+}
+
+void CMainFrame::CreateMenus()
+{
+    for (MenuBarId id : {MenuBarId::NoProject, MenuBarId::Designer, MenuBarId::Properties}) {
+        QList<QAction*>& bar = menuBars_[id];
+        for (const MenuPopup& popup : MenuBarTable(id))
+            bar.append(CreatePopup(popup)->menuAction());
+    }
+    menuBar()->addActions(menuBars_[currentMenu_]);
+    UpdateRecentFileItems();
+}
+
+void CMainFrame::CreateDesignerPopupMenu()
+{
+    popupMenu_ = new QMenu(this);
+    popupMenu_->setObjectName(QStringLiteral("designerPopupMenu"));
+    auto action = actions_->PopupActions().begin();
+    for (const PopupItem& item : DesignerPopupTable())
+        if (item.id == kSeparator)
+            popupMenu_->addSeparator();
+        else
+            popupMenu_->addAction(*action++);
+    connect(popupMenu_, &QMenu::aboutToShow, this, [this] {
+        AddTipOfTheDayItem(*popupMenu_, actions_->Action(cmd::TipOfTheDay));
+        UpdateCommandStates();
+    });
+}
+
+void CMainFrame::CreateToolbars()
+{
+    for (const ToolbarTable& table : ToolbarTables()) {
+        auto* toolbar = new QToolBar(QString::fromLatin1(table.title), this);
+        toolbar->setObjectName(QStringLiteral("toolbar%1").arg(static_cast<int>(table.id)));
+        toolbar->setIconSize(QSize(16, 15));
+        toolbar->setAllowedAreas(Qt::AllToolBarAreas);
+        for (int id : table.buttons)
+            if (id == kSeparator)
+                toolbar->addSeparator();
+            else
+                toolbar->addAction(actions_->Action(id));
+        toolbars_[table.id] = toolbar;
+    }
+    // The standard bar with the align bar beside it; below them the objects bar and the
+    // icon tools.
+    addToolBar(Qt::TopToolBarArea, toolbars_[ToolbarId::Standard]);
+    addToolBar(Qt::TopToolBarArea, toolbars_[ToolbarId::Align]);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, toolbars_[ToolbarId::Objects]);
+    addToolBar(Qt::TopToolBarArea, toolbars_[ToolbarId::IconTools]);
+}
+
+void CMainFrame::SwitchMenuBar(MenuBarId id)
+{
+    if (id == currentMenu_)
+        return;
+    // Keep what the bar holds now, a Help popup added to it included.
+    menuBars_[currentMenu_] = menuBar()->actions();
+    menuBar()->clear();
+    menuBar()->addActions(menuBars_[id]);
+    currentMenu_ = id;
+}
+
+void CMainFrame::OnMenuAboutToShow(QMenu& menu)
+{
+    AddTipOfTheDayItem(*menuBar(), actions_->Action(cmd::TipOfTheDay));
+    UpdateRecentFileItems();
+    if (menu.title() == kWindowMenuTitle)
+        UpdateWindowList(menu);
+    UpdateCommandStates();
+}
+
+void CMainFrame::UpdateRecentFileItems()
+{
+    const QStringList files = recentFiles_ ? recentFiles_->Files() : QStringList();
+    for (int entry = 0; entry < RecentFileList::kSize; ++entry) {
+        QAction* action = actions_->Action(cmd::FileMruFirst + entry);
+        if (entry < files.size())
+            action->setText(recentFiles_->MenuText(entry));
+        else
+            action->setText(QString::fromLatin1(FindCommand(cmd::FileMruFirst)->text));
+        // An empty list shows the first item as a disabled placeholder.
+        action->setVisible(entry < files.size() || entry == 0);
+    }
+}
+
+void CMainFrame::UpdateWindowList(QMenu& menu)
+{
+    for (QAction* item : windowListItems_) {
+        menu.removeAction(item);
+        item->deleteLater();
+    }
+    windowListItems_.clear();
+    const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
+    int number = 0;
+    for (QMdiSubWindow* window : windows) {
+        if (window->isHidden())
+            continue;
+        if (number == 0)
+            windowListItems_.push_back(menu.addSeparator());
+        QAction* item = menu.addAction(QStringLiteral("&%1 %2").arg(++number).arg(window->windowTitle()));
+        item->setCheckable(true);
+        item->setChecked(window == mdiArea_->currentSubWindow());
+        connect(item, &QAction::triggered, this, [this, window] { mdiArea_->setActiveSubWindow(window); });
+        windowListItems_.push_back(item);
+    }
+}
+
+CChildFrame* CMainFrame::ActiveChild() const
+{
+    auto* child = qobject_cast<CChildFrame*>(mdiArea_->currentSubWindow());
+    return child && !child->isHidden() ? child : nullptr;
+}
+
+void CMainFrame::AddChildFrame(CChildFrame* frame, QSize size)
+{
+    mdiArea_->addSubWindow(frame);
+    frame->move(0, 0);
+    frame->resize(CChildFrame::kInitialSize);
+    frame->resize(size);
+    frame->show();
+    mdiArea_->setActiveSubWindow(frame);
+}
+
+std::vector<framework::CommandTarget*> CMainFrame::CommandChain() const
+{
+    std::vector<framework::CommandTarget*> chain;
+    if (CChildFrame* child = ActiveChild()) {
+        if (framework::CommandTarget* view = child->ViewCommands())
+            chain.push_back(view);
+        chain.push_back(&child->Project());
+        if (framework::CommandTarget* frame = child->FrameCommands())
+            chain.push_back(frame);
+    }
+    chain.push_back(const_cast<CMainFrame*>(this));
+    if (application_)
+        chain.push_back(application_);
+    return chain;
+}
+
+framework::CommandState CMainFrame::CommandState(int id) const
+{
+    for (framework::CommandTarget* target : CommandChain()) {
+        framework::CommandState state;
+        if (target->OnUpdateCommand(id, state))
+            return state;
+    }
+    // Nothing handles it: the item is disabled.
+    return framework::CommandState{false, false};
+}
+
+bool CMainFrame::RouteCommand(int id)
+{
+    for (framework::CommandTarget* target : CommandChain()) {
+        framework::CommandState state;
+        if (!target->OnUpdateCommand(id, state))
+            continue;
+        const bool done = state.enabled && target->OnCommand(id);
+        UpdateCommandStates();
+        return done;
+    }
+    return false;
+}
+
+void CMainFrame::PostCommand(int id)
+{
+    QMetaObject::invokeMethod(this, [this, id] { RouteCommand(id); }, Qt::QueuedConnection);
+}
+
+void CMainFrame::UpdateCommandStates()
+{
+    auto update = [this](QAction* action) {
+        const int id = CommandActions::CommandOf(action);
+        const framework::CommandState state = CommandState(id);
+        action->setEnabled(state.enabled);
+        const CommandInfo* info = FindCommand(id);
+        if (info && info->checkable)
+            action->setChecked(state.checked);
+    };
+    for (QAction* action : actions_->All())
+        update(action);
+    for (QAction* action : actions_->PopupActions())
+        update(action);
+}
+
+void CMainFrame::SetStatusMessage(const QString& text) { status_->SetMessage(text); }
+
+void CMainFrame::ShowDesignerPopupMenu(const QPoint& globalPos) { popupMenu_->popup(globalPos); }
+
+void CMainFrame::UpdateFrameTitle()
+{
+    const CChildFrame* child = ActiveChild();
+    setWindowTitle(child ? QStringLiteral("Tesselvane - %1").arg(child->Project().Title()) : QStringLiteral("Tesselvane"));
+}
+
+void CMainFrame::ArrangeIcons()
+{
+    int x = 0;
+    for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+        if (!window->isMinimized() || window->isHidden())
+            continue;
+        window->move(x, mdiArea_->viewport()->height() - window->height());
+        x += window->width();
+    }
+}
+
+bool CMainFrame::OnCommand(int id)
+{
+    switch (id) {
+    case cmd::ViewToolbar: {
+        const bool show = toolbars_[ToolbarId::Standard]->isHidden();
+        for (const auto& [toolbarId, toolbar] : toolbars_)
+            toolbar->setVisible(show);
+        return true;
+    }
+    case cmd::ViewStatusBar: statusBar()->setVisible(statusBar()->isHidden()); return true;
+    case cmd::WindowCascade: mdiArea_->cascadeSubWindows(); return true;
+    case cmd::WindowTile: mdiArea_->tileSubWindows(); return true;
+    case cmd::WindowArrange: ArrangeIcons(); return true;
+    default: return false;
+    }
+}
+
+bool CMainFrame::OnUpdateCommand(int id, framework::CommandState& state) const
+{
+    switch (id) {
+    case cmd::ViewToolbar: state.checked = !Toolbar(ToolbarId::Standard)->isHidden(); return true;
+    case cmd::ViewStatusBar: state.checked = !statusBar()->isHidden(); return true;
+    case cmd::WindowCascade:
+    case cmd::WindowTile:
+    case cmd::WindowArrange: state.enabled = !mdiArea_->subWindowList().isEmpty(); return true;
+    default: return false;
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (closeQuery_ && !closeQuery_()) {
+        event->ignore();
+        return;
+    }
+    // Windows of our own outside this one (help) end with it.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isWindow() && child->isVisible())
+            child->close();
+    event->accept();
+}
+
+} // namespace kib

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "framework/commandtarget.h"
+#include "menutables.h"
+
+class QMdiArea;
+class QMenu;
+class QTimer;
+class QToolBar;
+
+namespace kib {
+
+class CChildFrame;
+class CommandActions;
+class RecentFileList;
+class StatusPanes;
+
+// The designer's main window: the project windows inside a multiple-document area, the
+// menu bar that suits the active window, four toolbars and the status bar. Commands from
+// menus, toolbars and keys go to the active window's view, then its project, then its
+// frame, then this window, then the application.
+class CMainFrame : public QMainWindow, public framework::CommandTarget {
+    Q_OBJECT
+
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // The last stop of every command.
+    void SetApplicationCommands(framework::CommandTarget* application) { application_ = application; }
+    // Asked before the window closes (exit, close box): false keeps it open.
+    void SetCloseQuery(std::function<bool()> query) { closeQuery_ = std::move(query); }
+    // The list the File menus show.
+    void SetRecentFiles(const RecentFileList* files) { recentFiles_ = files; }
+
+    CommandActions& Actions() { return *actions_; }
+    QMdiArea& MdiArea() { return *mdiArea_; }
+    StatusPanes& Status() { return *status_; }
+    QToolBar* Toolbar(ToolbarId id) const;
+    QMenu* DesignerPopupMenu() const { return popupMenu_; }
+    MenuBarId CurrentMenuBar() const { return currentMenu_; }
+
+    // The active project window, or null.
+    CChildFrame* ActiveChild() const;
+    void AddChildFrame(CChildFrame* frame, QSize size);
+
+    // Carries out the command through the chain; false when nothing handles it.
+    bool RouteCommand(int id);
+    framework::CommandState CommandState(int id) const;
+    // Carries out the command once the current event has been handled.
+    void PostCommand(int id);
+    // Brings every action's enabled and checked state up to date.
+    void UpdateCommandStates();
+
+    void SetStatusMessage(const QString& text);
+    void ShowDesignerPopupMenu(const QPoint& globalPos);
+    // "Tesselvane - <project title>" for the active project.
+    void UpdateFrameTitle();
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, framework::CommandState& state) const override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateMenus();
+    QMenu* CreatePopup(const MenuPopup& popup);
+    void CreateToolbars();
+    void CreateDesignerPopupMenu();
+    // The menu bar follows the kind of the active window.
+    void SwitchMenuBar(MenuBarId id);
+    void OnMenuAboutToShow(QMenu& menu);
+    void UpdateRecentFileItems();
+    void UpdateWindowList(QMenu& menu);
+    void ArrangeIcons();
+    std::vector<framework::CommandTarget*> CommandChain() const;
+
+    CommandActions* actions_;
+    QMdiArea* mdiArea_;
+    StatusPanes* status_;
+    QMenu* popupMenu_ = nullptr;
+    QTimer* updateTimer_;
+    std::map<MenuBarId, QList<QAction*>> menuBars_;
+    MenuBarId currentMenu_ = MenuBarId::NoProject;
+    std::map<ToolbarId, QToolBar*> toolbars_;
+    std::vector<QAction*> windowListItems_;
+    framework::CommandTarget* application_ = nullptr;
+    const RecentFileList* recentFiles_ = nullptr;
+    std::function<bool()> closeQuery_;
+};
+
+} // namespace kib

@@ -1,0 +1,83 @@
+#include "menutables.h"
+
+#include <array>
+
+#include "designer/commandids.h"
+
+namespace kib {
+
+namespace {
+
+using namespace cmd;
+constexpr int S = kSeparator;
+
+std::vector<MenuPopup> ProjectMenus(bool designer)
+{
+    std::vector<int> view{ViewToolbar, ViewStatusBar};
+    if (designer)
+        view.insert(view.end(), {S, PalmScreenOn, PalmGridOn, LockControls});
+    return {
+        {"&File",
+         {FileNew, FileOpen, FileClose, FileSave, FileSaveAs, S, FilePrint, FilePrintPreview, FilePrintSetup, S,
+          GeneratePalm, GeneratePocketPc, S, FileMruFirst, S, AppExit}},
+        {"&Edit", {EditUndo, S, EditCut, EditCopy, EditPaste, Delete, S, Duplicate, S, ImportImage}},
+        {"&View", view},
+        {"Insert", {InsertForm}},
+        {"&Window", {WindowNew, WindowCascade, WindowTile, WindowArrange}},
+        {"&Help", {AppAbout, UsingTesselvane}},
+    };
+}
+
+} // namespace
+
+const std::vector<MenuPopup>& MenuBarTable(MenuBarId id)
+{
+    static const std::vector<MenuPopup> noProject{
+        {"&File", {FileNew, FileOpen, S, FilePrintSetup, S, FileMruFirst, S, AppExit}},
+        {"&View", {ViewToolbar, ViewStatusBar}},
+        {"&Help", {AppAbout, UsingTesselvane}},
+    };
+    static const std::vector<MenuPopup> designer = ProjectMenus(true);
+    static const std::vector<MenuPopup> properties = ProjectMenus(false);
+    switch (id) {
+    case MenuBarId::NoProject: return noProject;
+    case MenuBarId::Designer: return designer;
+    case MenuBarId::Properties: return properties;
+    }
+    return noProject;
+}
+
+std::span<const PopupItem> DesignerPopupTable()
+{
+    static constexpr std::array items = std::to_array<PopupItem>({
+        {EditCut, "Cu&t\tCtrl+X"},
+        {Delete, "Delete"},
+        {EditCopy, "Copy"},
+        {EditPaste, "Paste"},
+        {S, ""},
+        {Duplicate, "Duplicate"},
+        {S, ""},
+        {ImportImage, "Import Image"},
+    });
+    return items;
+}
+
+const std::vector<ToolbarTable>& ToolbarTables()
+{
+    static const std::vector<ToolbarTable> toolbars{
+        {ToolbarId::Standard, "Standard", {FileNew, FileOpen, FileSave, S, EditCut, EditCopy, EditPaste, S, FilePrint, AppAbout}},
+        {ToolbarId::Objects,
+         "Objects",
+         {AddLabel, AddField, AddPushButton, AddRadioButton, AddCheckBox, AddPopupList, AddTable, AddDigitalInk,
+          AddGraffitiIndicator, S, EditApplicationProperties, EditFormProperties, InsertForm, S, GeneratePalm,
+          GeneratePocketPc}},
+        {ToolbarId::Align,
+         "Align",
+         {AlignLeft, AlignRight, AlignHorizontalCenters, SpaceVertically, AlignTop, AlignBottom, AlignVerticalCenters,
+          SpaceHorizontally}},
+        {ToolbarId::IconTools, "Icon Tools", {IconPencil, IconRectangle, IconCircle, IconLine, IconCenteredRectangle}},
+    };
+    return toolbars;
+}
+
+} // namespace kib

@@ -1,0 +1,261 @@
+#include "projectwindows.h"
+
+#include <QDir>
+#include <QMdiArea>
+
+#include "appproperties.h"
+#include "designer/appcaption.h"
+#include "designer/commandids.h"
+#include "designer/generationcommands.h"
+#include "formdesignerwidget.h"
+#include "formpropertiesdialog.h"
+#include "formwindowcommands.h"
+#include "iconeditorwidget.h"
+#include "mainframe.h"
+#include "projectfiledialog.h"
+#include "framework/messageservice.h"
+
+namespace kib {
+
+ProjectWindows::ProjectWindows(CMainFrame& mainFrame, std::unique_ptr<CKibDoc> document)
+    : mainFrame_(mainFrame), document_(std::move(document)), title_(QString::fromLatin1(document_->Data().appName))
+{
+}
+
+ProjectWindows::~ProjectWindows()
+{
+    closing_ = true;
+    // Windows first: a form's window stores its objects into the document as it ends.
+    for (const QPointer<CChildFrame>& frame : windows_)
+        delete frame.data();
+}
+
+void ProjectWindows::SetTitle(const QString& title)
+{
+    title_ = title;
+    if (propertiesWindow_)
+        propertiesWindow_->SetOwnTitle(title);
+    UpdateFrameTitles();
+}
+
+CChildFrame* ProjectWindows::AddFrame(CChildFrame::Kind kind, std::unique_ptr<QWidget> view, int formIndex,
+                                      QSize size)
+{
+    auto* frame = new CChildFrame(*this, kind, std::move(view), formIndex);
+    windows_.emplace_back(frame);
+    mainFrame_.AddChildFrame(frame, size);
+    UpdateFrameTitles();
+    return frame;
+}
+
+void ProjectWindows::UpdateFrameTitles()
+{
+    std::erase_if(windows_, [](const QPointer<CChildFrame>& frame) { return frame.isNull(); });
+    const int count = static_cast<int>(windows_.size());
+    for (int index = 0; index < count; ++index)
+        windows_[static_cast<std::size_t>(index)]->UpdateFrameTitle(title_, count > 1 ? index + 1 : 0);
+    mainFrame_.UpdateFrameTitle();
+}
+
+std::vector<CChildFrame*> ProjectWindows::Windows() const
+{
+    std::vector<CChildFrame*> frames;
+    for (const QPointer<CChildFrame>& frame : windows_)
+        if (frame)
+            frames.push_back(frame);
+    return frames;
+}
+
+CChildFrame* ProjectWindows::FormWindow(int index) const
+{
+    return index >= 0 && index < ProjectData::kFormCount ? formWindows_[static_cast<std::size_t>(index)].data()
+                                                         : nullptr;
+}
+
+void ProjectWindows::ActivateWindow(CChildFrame* frame)
+{
+    if (!frame)
+        return;
+    if (frame->isMinimized())
+        frame->showNormal();
+    mainFrame_.MdiArea().setActiveSubWindow(frame);
+}
+
+void ProjectWindows::EditApplicationProperties()
+{
+    if (propertiesWindow_) {
+        ActivateWindow(propertiesWindow_);
+        return;
+    }
+    auto view = std::make_unique<AppProperties>(*this);
+    const QSize formSize = view->sizeHint();
+    propertiesWindow_ = AddFrame(CChildFrame::Kind::Properties, std::move(view), -1, CChildFrame::kInitialSize);
+    // The frame fits the whole form.
+    propertiesWindow_->resize(propertiesWindow_->size() - propertiesWindow_->widget()->size() + formSize);
+    SetTitle(title_);
+}
+
+std::optional<int> ProjectWindows::InsertForm()
+{
+    const std::optional<int> index = document_->InsertForm();
+    if (!index)
+        return std::nullopt;
+    OpenFormWindow(*index);
+    // The new form's properties dialog opens once its window is the active one.
+    mainFrame_.PostCommand(cmd::EditFormProperties);
+    return index;
+}
+
+void ProjectWindows::OpenFormWindow(int index)
+{
+    const FormSlot* slot = document_->Form(index);
+    if (!slot || !slot->inUse)
+        return;
+    if (CChildFrame* open = FormWindow(index)) {
+        ActivateWindow(open);
+        return;
+    }
+    std::unique_ptr<QWidget> view = CreateFormDesignerWidget(*document_, index);
+    ConnectFormDesignerWidget(
+        *view, [this](const QString& text) { mainFrame_.SetStatusMessage(text); },
+        [this](const QPoint& globalPos) { mainFrame_.ShowDesignerPopupMenu(globalPos); });
+    CChildFrame* frame = AddFrame(CChildFrame::Kind::Form, std::move(view), index, kFormWindowSize);
+    frame->SetFrameCommands(std::make_unique<FormWindowCommands>(*this, index));
+    formWindows_[static_cast<std::size_t>(index)] = frame;
+    SetFormWindowTitle(index, QString::fromLatin1(slot->name));
+}
+
+void ProjectWindows::OpenIconEditor()
+{
+    if (iconEditorWindow_) {
+        ActivateWindow(iconEditorWindow_);
+        return;
+    }
+    iconEditorWindow_ = AddFrame(CChildFrame::Kind::IconEditor, CreateIconEditorWidget(*document_, mainFrame_.Actions()),
+                                 -1, kIconEditorSize);
+}
+
+void ProjectWindows::SetFormWindowTitle(int index, const QString& name)
+{
+    if (CChildFrame* frame = FormWindow(index)) {
+        frame->SetOwnTitle(name);
+        UpdateFrameTitles();
+    }
+}
+
+bool ProjectWindows::EditFormProperties(int index)
+{
+    FormSlot* slot = document_->Form(index);
+    if (!slot || !slot->inUse)
+        return false;
+    const ProjectData& data = document_->Data();
+    FormPropertiesDialog dialog(*slot, data.appName, data.creatorId, &mainFrame_);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.StoreInto(*slot);
+    SetFormWindowTitle(index, QString::fromLatin1(slot->name));
+    document_->UpdateAllViews(CKibDoc::kFormTableChanged);
+    document_->SetModifiedFlag();
+    return true;
+}
+
+bool ProjectWindows::SaveTo(const QString& path) { return document_->SaveDocument(path); }
+
+bool ProjectWindows::Save() { return PathName().isEmpty() ? SaveAs() : SaveTo(PathName()); }
+
+bool ProjectWindows::SaveAs()
+{
+    QString proposal = PathName();
+    if (proposal.isEmpty())
+        proposal = QDir::current().filePath(ProposedFileName(title_));
+    const std::optional<QString> path = AskProjectFileName(framework::FileDialogRequest::Mode::Save, proposal);
+    if (!path || !SaveTo(*path))
+        return false;
+    emit savedAs(*path);
+    return true;
+}
+
+bool ProjectWindows::SaveModified()
+{
+    if (!document_->IsModified())
+        return true;
+    const QString name = PathName().isEmpty() ? title_ : QDir::toNativeSeparators(PathName());
+    const framework::MessageAnswer answer = framework::ShowMessage(
+        QStringLiteral("Save changes to %1?").arg(name), QString::fromLatin1(kAppCaption),
+        framework::MessageIcon::Warning, framework::MessageButtons::YesNoCancel);
+    switch (answer) {
+    case framework::MessageAnswer::Yes: return Save();
+    case framework::MessageAnswer::No: return true;
+    default: return false;
+    }
+}
+
+void ProjectWindows::CloseProject()
+{
+    if (closing_)
+        return;
+    closing_ = true;
+    // Forms first, so that their objects are stored while the document still lives.
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
+        if (*it) {
+            (*it)->hide();
+            (*it)->deleteLater();
+        }
+    mainFrame_.UpdateFrameTitle();
+    emit closed(this);
+}
+
+bool ProjectWindows::CanCloseFrame(CChildFrame& frame)
+{
+    if (closing_ || frame.FrameKind() != CChildFrame::Kind::Properties)
+        return true;
+    if (!SaveModified())
+        return false;
+    CloseProject();
+    return true;
+}
+
+void ProjectWindows::FrameClosed(CChildFrame& frame)
+{
+    std::erase(windows_, &frame);
+    for (QPointer<CChildFrame>& form : formWindows_)
+        if (form == &frame)
+            form.clear();
+    if (iconEditorWindow_ == &frame)
+        iconEditorWindow_.clear();
+    if (!closing_)
+        UpdateFrameTitles();
+}
+
+bool ProjectWindows::OnCommand(int id)
+{
+    switch (id) {
+    case cmd::FileClose:
+        if (SaveModified())
+            CloseProject();
+        return true;
+    case cmd::FileSave: Save(); return true;
+    case cmd::FileSaveAs: SaveAs(); return true;
+    case cmd::EditApplicationProperties: EditApplicationProperties(); return true;
+    case cmd::InsertForm: InsertForm(); return true;
+    case cmd::GeneratePalm:
+    case cmd::GeneratePocketPc: RunGenerationCommand(*document_, id); return true;
+    default: return false;
+    }
+}
+
+bool ProjectWindows::OnUpdateCommand(int id, framework::CommandState& state) const
+{
+    switch (id) {
+    case cmd::FileClose:
+    case cmd::FileSave:
+    case cmd::FileSaveAs:
+    case cmd::EditApplicationProperties:
+    case cmd::InsertForm:
+    case cmd::GeneratePalm:
+    case cmd::GeneratePocketPc: state.enabled = !closing_; return true;
+    default: return false;
+    }
+}
+
+} // namespace kib

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "childframe.h"
+#include "designer/kibdoc.h"
+#include "framework/commandtarget.h"
+
+namespace kib {
+
+class CMainFrame;
+
+// One open project: its document and the windows on it (the Application Properties window,
+// at most one designer window per form, at most one icon editor). Carries the project's
+// commands: save, close, application properties, insert form, generation.
+class ProjectWindows : public QObject, public framework::CommandTarget {
+    Q_OBJECT
+
+public:
+    static constexpr QSize kFormWindowSize{255, 305};
+    static constexpr QSize kIconEditorSize{410, 280};
+
+    ProjectWindows(CMainFrame& mainFrame, std::unique_ptr<CKibDoc> document);
+    ~ProjectWindows() override;
+
+    CKibDoc& Document() { return *document_; }
+    CMainFrame& MainFrame() { return mainFrame_; }
+
+    // The project's title: the application name as its properties window shows it.
+    const QString& Title() const { return title_; }
+    void SetTitle(const QString& title);
+    // Where the project was opened from or last saved; empty for a new project.
+    QString PathName() const { return document_->PathName(); }
+
+    // The windows.
+    void EditApplicationProperties();
+    std::optional<int> InsertForm();
+    void OpenFormWindow(int index);
+    void OpenIconEditor();
+    // Brings the window to the top and makes it the active one.
+    void ActivateWindow(CChildFrame* frame);
+    CChildFrame* PropertiesWindow() const { return propertiesWindow_; }
+    CChildFrame* FormWindow(int index) const;
+    CChildFrame* IconEditorWindow() const { return iconEditorWindow_; }
+    std::vector<CChildFrame*> Windows() const;
+    // A form's new name becomes its window's title.
+    void SetFormWindowTitle(int index, const QString& name);
+    // The Form Properties dialog for the form; true when it was confirmed.
+    bool EditFormProperties(int index);
+
+    // Saving and closing, with the usual questions.
+    bool Save();
+    bool SaveAs();
+    // "Save changes to ...?" for a modified project; false when the user cancelled or the
+    // save failed.
+    bool SaveModified();
+    // Closes every window without asking and lets the project go.
+    void CloseProject();
+    // Closing a window: the properties window takes the project with it, after asking.
+    bool CanCloseFrame(CChildFrame& frame);
+    // A form or icon editor window has closed: it no longer counts as open.
+    void FrameClosed(CChildFrame& frame);
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, framework::CommandState& state) const override;
+
+signals:
+    // The project has closed its windows; its owner lets it go.
+    void closed(ProjectWindows* project);
+    // Saved under a new name.
+    void savedAs(const QString& path);
+
+private:
+    CChildFrame* AddFrame(CChildFrame::Kind kind, std::unique_ptr<QWidget> view, int formIndex, QSize size);
+    void UpdateFrameTitles();
+    bool SaveTo(const QString& path);
+
+    CMainFrame& mainFrame_;
+    std::unique_ptr<CKibDoc> document_;
+    QString title_;
+    QPointer<CChildFrame> propertiesWindow_;
+    QPointer<CChildFrame> iconEditorWindow_;
+    std::array<QPointer<CChildFrame>, ProjectData::kFormCount> formWindows_;
+    // Every window in the order it was opened; the window numbers follow it.
+    std::vector<QPointer<CChildFrame>> windows_;
+    bool closing_ = false;
+};
+
+} // namespace kib

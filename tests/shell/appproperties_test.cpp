@@ -1,0 +1,207 @@
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "designer/projectfile.h"
+#include "designer/shell/appproperties.h"
+#include "designer/shell/formlisttexts.h"
+#include "shellfixture.h"
+
+using namespace kib;
+
+namespace {
+
+void LeaveField(QWidget& field)
+{
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&field, &leave);
+}
+
+} // namespace
+
+class AppPropertiesTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        project = &NewProject();
+        view = project->PropertiesWindow()->widget();
+    }
+    template <typename T> T* Control(const char* name) { return view->findChild<T*>(name); }
+    CKibDoc& Doc() { return project->Document(); }
+
+    ProjectWindows* project = nullptr;
+    QWidget* view = nullptr;
+};
+
+TEST_F(AppPropertiesTest, ShowsTheProjectsValues)
+{
+    EXPECT_EQ(Control<QLineEdit>("appName")->text(), "Untitled");
+    EXPECT_EQ(Control<QLineEdit>("creatorId")->text(), "????");
+    EXPECT_EQ(Control<QPlainTextEdit>("aboutText")->toPlainText(), "This App created with Tesselvane");
+    EXPECT_TRUE(Control<QCheckBox>("backupBit")->isChecked());
+    const auto* list = Control<QTableWidget>("formList");
+    QStringList headers;
+    for (int column = 0; column < list->columnCount(); ++column)
+        headers << list->horizontalHeaderItem(column)->text() + "/" + QString::number(list->columnWidth(column));
+    EXPECT_EQ(headers, (QStringList{"Form Name/160", "ID/50", "Pri/30", "Dflt/30", "Type/50", "CrID/50", "DB Name/160"}));
+}
+
+TEST_F(AppPropertiesTest, ALongNameTitlesTheWindowsButOnlySixteenCharactersAreStored)
+{
+    Control<QLineEdit>("appName")->setText("ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(project->PropertiesWindow()->windowTitle(), "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(Frame().windowTitle(), "Tesselvane - ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(Doc().Data().appName, "ABCDEFGHIJKLMNOP");
+    EXPECT_TRUE(Doc().IsModified());
+    const std::vector<std::uint8_t> file = Doc().Store();
+    EXPECT_EQ(ReadProjectFile(file, ProjectData::NewProject()).data.appName, "ABCDEFGHIJKLMNOP");
+}
+
+TEST_F(AppPropertiesTest, ACreatorIdIsTakenOnlyWithFourCharacters)
+{
+    auto* creator = Control<QLineEdit>("creatorId");
+    creator->setText("AB");
+    EXPECT_EQ(Doc().Data().creatorId, "????");
+    EXPECT_FALSE(Doc().IsModified());
+    LeaveField(*creator);
+    ASSERT_EQ(messages->messages().size(), 1u);
+    EXPECT_EQ(messages->messages()[0].text, "The Creator ID must be at least 4 characters");
+    EXPECT_EQ(messages->messages()[0].caption, "Creator ID!");
+    EXPECT_EQ(messages->messages()[0].icon, framework::MessageIcon::Error);
+    creator->setText("ABCD");
+    EXPECT_EQ(Doc().Data().creatorId, "ABCD");
+    EXPECT_TRUE(Doc().IsModified());
+    LeaveField(*creator);
+    EXPECT_EQ(messages->messages().size(), 1u);
+}
+
+TEST_F(AppPropertiesTest, AnEmptiedAboutFieldKeepsTheTextAndLineBreaksAreNotKept)
+{
+    auto* about = Control<QPlainTextEdit>("aboutText");
+    about->setPlainText("");
+    EXPECT_EQ(Doc().Data().aboutText, "This App created with Tesselvane");
+    EXPECT_TRUE(Doc().IsModified());
+    about->setPlainText("Line one\nline two " + QString(120, 'x'));
+    EXPECT_EQ(about->toPlainText().size(), AppProperties::kAboutTextLength);
+    EXPECT_EQ(Doc().Data().aboutText.substr(0, 18), "Line one line two ");
+    EXPECT_EQ(Doc().Data().aboutText.size(), 115u);
+}
+
+TEST_F(AppPropertiesTest, BackupBitAndIconEditButtonMarkTheProject)
+{
+    Control<QCheckBox>("backupBit")->click();
+    EXPECT_FALSE(Doc().Data().backupBit);
+    EXPECT_TRUE(Doc().IsModified());
+    Doc().SetModifiedFlag(false);
+    Control<QPushButton>("editIcon")->click();
+    EXPECT_TRUE(Doc().IsModified());
+    ASSERT_TRUE(project->IconEditorWindow());
+    EXPECT_EQ(project->IconEditorWindow()->size(), ProjectWindows::kIconEditorSize);
+    EXPECT_EQ(project->IconEditorWindow()->windowTitle(), "Untitled:2");
+    EXPECT_EQ(Frame().CurrentMenuBar(), MenuBarId::Designer);
+    CChildFrame* editor = project->IconEditorWindow();
+    Control<QPushButton>("editIcon")->click();
+    EXPECT_EQ(project->IconEditorWindow(), editor);
+}
+
+TEST_F(AppPropertiesTest, DeletingRefusesAnOpenFormAndMarksTheProject)
+{
+    {
+        ModalScript cancel([](QDialog& d) { d.reject(); });
+        Frame().RouteCommand(cmd::InsertForm);
+        Settle();
+    }
+    auto* list = Control<QTableWidget>("formList");
+    project->ActivateWindow(project->PropertiesWindow());
+    list->selectRow(0);
+    Frame().RouteCommand(cmd::Delete);
+    EXPECT_EQ(messages->texts(), QStringList{"Please close the edit window for this form before deleting it."});
+    EXPECT_EQ(messages->messages()[0].icon, framework::MessageIcon::Warning);
+    EXPECT_EQ(list->rowCount(), 1);
+
+    project->FormWindow(0)->close();
+    Settle();
+    project->ActivateWindow(project->PropertiesWindow());
+    list->selectRow(0);
+    Frame().RouteCommand(cmd::Delete);
+    EXPECT_EQ(list->rowCount(), 0);
+    EXPECT_FALSE(Doc().Form(0)->inUse);
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(AppPropertiesTest, RenamingInTheListRenamesTheOpenWindow)
+{
+    {
+        ModalScript cancel([](QDialog& d) { d.reject(); });
+        Frame().RouteCommand(cmd::InsertForm);
+        Settle();
+    }
+    EXPECT_FALSE(Doc().IsModified());
+    auto* list = Control<QTableWidget>("formList");
+    list->item(0, 0)->setText("Customers");
+    EXPECT_EQ(Doc().Form(0)->name, "Customers");
+    EXPECT_EQ(project->FormWindow(0)->windowTitle(), "Customers");
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(AppPropertiesTest, DoubleClickOpensOrActivatesTheFormWindow)
+{
+    ASSERT_TRUE(Doc().InsertForm());
+    Doc().UpdateAllViews(CKibDoc::kFormTableChanged);
+    auto* list = Control<QTableWidget>("formList");
+    list->selectRow(0);
+    emit list->itemDoubleClicked(list->item(0, 0));
+    CChildFrame* window = project->FormWindow(0);
+    ASSERT_TRUE(window);
+    project->ActivateWindow(project->PropertiesWindow());
+    emit list->itemDoubleClicked(list->item(0, 0));
+    EXPECT_EQ(project->FormWindow(0), window);
+    EXPECT_EQ(Frame().ActiveChild(), window);
+}
+
+TEST(FormListTexts, ColumnsFollowTheDatabaseSettings)
+{
+    ProjectData data;
+    data.appName = "Shop";
+    auto form = [&](int slot, int primary, int defaults, const char* dbName) {
+        FormSlot& f = data.forms[static_cast<std::size_t>(slot)];
+        f = {};
+        f.inUse = true;
+        f.name = "F";
+        f.databaseName = dbName;
+        f.databaseType = "DATA";
+        f.databaseCreator = "Shop";
+        f.primaryDatabaseForm = primary;
+        f.useDefaultValues = defaults;
+    };
+    form(0, 0, 1, "Shop");
+    form(1, 1, 1, "Items");
+    form(2, 1, 0, "Shop");
+    form(3, 1, 0, "shop");
+    EXPECT_EQ(FormListTexts(data, 0), (QStringList{"F", "1000", "N", "--", "DATA", "Shop", "Shop"}));
+    EXPECT_EQ(FormListTexts(data, 1), (QStringList{"F", "1100", "Y", "Y", "DATA", "Shop", "Items"}));
+    EXPECT_EQ(FormListTexts(data, 2), (QStringList{"F", "1200", "Y", "N", "DATA", "Shop", "ILLEGAL DB NAME!!"}));
+    EXPECT_EQ(FormListTexts(data, 3).last(), "shop");
+    EXPECT_EQ(FormListTexts(data, 3)[1], "1300");
+}
+
+TEST_F(AppPropertiesTest, DeleteBelongsToTheTextFieldWhileItHasTheKeyboard)
+{
+    ASSERT_TRUE(Doc().InsertForm());
+    Doc().UpdateAllViews(CKibDoc::kFormTableChanged);
+    Control<QTableWidget>("formList")->selectRow(0);
+    Frame().activateWindow();
+    QApplication::setActiveWindow(&Frame());
+    auto* name = Control<QLineEdit>("appName");
+    name->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), name);
+    Frame().RouteCommand(cmd::Delete);
+    EXPECT_TRUE(Doc().Form(0)->inUse);
+    Control<QTableWidget>("formList")->setFocus();
+    Frame().RouteCommand(cmd::Delete);
+    EXPECT_FALSE(Doc().Form(0)->inUse);
+}
