@@ -1,12 +1,15 @@
 #include "iconeditorwidget.h"
 
-#include "icongridview.h"
+#include "commandactions.h"
+#include "designer/accessories/piloticoneditorview.h"
 
 namespace kib {
 
-std::unique_ptr<QWidget> CreateIconEditorWidget(CKibDoc& document, const CommandActions&)
+std::unique_ptr<QWidget> CreateIconEditorWidget(CKibDoc& document, CommandActions& tools)
 {
-    return std::make_unique<IconGridView>(document);
+    IconToolButtons buttons{[&tools] { return tools.CheckedIconTool(); },
+                            [&tools](IconTool tool) { tools.CheckIconTool(tool); }};
+    return std::make_unique<PilotIconEditorView>(document, std::move(buttons));
 }
 
 } // namespace kib

@@ -1,0 +1,141 @@
+#include "piloticoneditorview.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+
+#include "designer/commandids.h"
+#include "designer/kibdoc.h"
+
+namespace kib {
+
+namespace {
+
+constexpr std::array kTools{IconTool::Pencil, IconTool::Rectangle, IconTool::Circle, IconTool::Line,
+                            IconTool::CenteredRectangle};
+
+bool isTool(int id)
+{
+    return std::find(kTools.begin(), kTools.end(), static_cast<IconTool>(id)) != kTools.end();
+}
+
+// Cells a Palm device does not show of the icon: grey in the grid.
+bool outsidePicture(int column, int row) { return column < 5 || column > 26 || row >= kIconEditableRows; }
+
+const QColor kOutsideGrey(215, 215, 215);
+
+} // namespace
+
+PilotIconEditorView::PilotIconEditorView(CKibDoc& document, IconToolButtons tools, QWidget* parent)
+    : QWidget(parent), document_(&document), tools_(std::move(tools)), undo_(document.Data().icon)
+{
+    setObjectName(QStringLiteral("iconEditorView"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    tools_.check(IconTool::Pencil);
+    connect(document_, &CKibDoc::updated, this, [this](int hint) {
+        if (hint == CKibDoc::kIconChanged)
+            update();
+    });
+}
+
+QSize PilotIconEditorView::sizeHint() const { return {404, 321}; }
+
+IconBytes& PilotIconEditorView::icon() { return document_->Data().icon; }
+
+bool PilotIconEditorView::OnCommand(int id)
+{
+    if (isTool(id)) {
+        tools_.check(static_cast<IconTool>(id));
+        return true;
+    }
+    if (id == cmd::EditUndo) {
+        ExchangeIcons(icon(), undo_);
+        update();
+        announceIconChanged();
+        return true;
+    }
+    return false;
+}
+
+bool PilotIconEditorView::OnUpdateCommand(int id, framework::CommandState& state) const
+{
+    if (!isTool(id) && id != cmd::EditUndo)
+        return false;
+    state.enabled = true;
+    state.checked = isTool(id) && tools_.checked() == static_cast<IconTool>(id);
+    return true;
+}
+
+void PilotIconEditorView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setPen(Qt::black);
+    for (int k = 0; k <= kIconSize; ++k) {
+        painter.drawLine(10 * k, 0, 10 * k, 320);
+        painter.drawLine(0, 10 * k, 320, 10 * k);
+    }
+    const IconBytes& pixels = document_->Data().icon;
+    for (int column = 0; column < kIconSize; ++column)
+        for (int row = 0; row < kIconSize; ++row) {
+            const bool set = IconPixel(pixels, column, row) != 0;
+            const QColor cell = set ? Qt::black : outsidePicture(column, row) ? kOutsideGrey : Qt::white;
+            painter.fillRect(10 * column + 2, 10 * row + 2, 7, 7, cell);
+            const QColor preview = set ? Qt::black : Qt::white;
+            painter.fillRect(340 + column, 10 + row, 1, 1, preview);
+            painter.fillRect(340 + 2 * column, 50 + 2 * row, 2, 2, preview);
+        }
+}
+
+void PilotIconEditorView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
+        return;
+    // Qt keeps the mouse with this view until every button is up: a press outside the
+    // picture starts nothing, and the moves until the release change nothing.
+    const QPoint at = event->position().toPoint();
+    const IconCell cell = CellAt(at.x(), at.y());
+    if (!CanStartStroke(cell)) {
+        activeTool_ = IconTool::None;
+        return;
+    }
+    strokeStart_ = cell;
+    drawBase_ = icon();
+    undo_ = icon();
+    activeTool_ = tools_.checked();
+    continueStroke(*event);
+}
+
+void PilotIconEditorView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (activeTool_ != IconTool::None)
+        continueStroke(*event);
+}
+
+void PilotIconEditorView::continueStroke(const QMouseEvent& event)
+{
+    const QPoint at = event.position().toPoint();
+    // The left button paints black; the right one white unless the left is down too.
+    const bool black = (event.buttons() & Qt::LeftButton) || !(event.buttons() & Qt::RightButton);
+    if (ApplyStrokeMove(activeTool_, strokeStart_, CellAt(at.x(), at.y()), black ? kIconBlack : kIconWhite, drawBase_,
+                        icon()))
+        update();
+}
+
+void PilotIconEditorView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
+        return;
+    activeTool_ = IconTool::None;
+    announceIconChanged();
+}
+
+void PilotIconEditorView::announceIconChanged()
+{
+    if (document_)
+        document_->UpdateAllViews(CKibDoc::kIconChanged);
+}
+
+} // namespace kib

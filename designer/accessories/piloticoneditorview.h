@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+#include "framework/commandtarget.h"
+#include "iconstroke.h"
+
+namespace kib {
+
+class CKibDoc;
+
+// The toolbar's five icon tool buttons, as the icon editor sees them.
+struct IconToolButtons {
+    std::function<IconTool()> checked;    // the checked tool, None when no button is checked
+    std::function<void(IconTool)> check;  // checks one and clears the other four
+};
+
+// Paints the application icon cell by cell: the left button draws black, the right white,
+// with the tool checked on the toolbar when the stroke begins. Changes go straight into the
+// document's icon; the other windows learn of them when a stroke ends.
+class PilotIconEditorView : public QWidget, public framework::CommandTarget {
+    Q_OBJECT
+
+public:
+    PilotIconEditorView(CKibDoc& document, IconToolButtons tools, QWidget* parent = nullptr);
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, framework::CommandState& state) const override;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    IconBytes& icon();
+    void continueStroke(const QMouseEvent& event);
+    void announceIconChanged();
+
+    QPointer<CKibDoc> document_;
+    IconToolButtons tools_;
+    IconCell strokeStart_;
+    IconTool activeTool_ = IconTool::None;
+    IconBytes drawBase_{};
+    IconBytes undo_{};
+};
+
+} // namespace kib

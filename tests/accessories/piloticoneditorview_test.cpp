@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
+
+#include "designer/accessories/piloticoneditorview.h"
+#include "designer/commandids.h"
+#include "designer/kibdoc.h"
+#include "framework/messagerecorder.h"
+
+using namespace kib;
+
+namespace {
+
+class IconEditorTest : public ::testing::Test {
+protected:
+    IconEditorTest() : view(document, {[this] { return tool; }, [this](IconTool t) { tool = t; }})
+    {
+        document.Data().icon.fill(0);
+        view.resize(view.sizeHint());
+    }
+
+    // A press, moves and a release as the window system sends them, with the button held.
+    void stroke(Qt::MouseButton button, std::initializer_list<QPoint> points)
+    {
+        const QPoint first = *points.begin();
+        send(QEvent::MouseButtonPress, first, button, button);
+        for (const QPoint& p : points)
+            send(QEvent::MouseMove, p, Qt::NoButton, button);
+        send(QEvent::MouseButtonRelease, *(points.end() - 1), button, Qt::NoButton);
+    }
+    void send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, at, view.mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&view, &event);
+    }
+    bool black(int column, int row) const { return IconPixel(document.Data().icon, column, row) != 0; }
+    int blackCount() const { return int(std::count_if(document.Data().icon.begin(), document.Data().icon.end(),
+                                                       [](std::uint8_t p) { return p != 0; })); }
+    static QPoint cell(int column, int row) { return {10 * column + 5, 10 * row + 5}; }
+
+    framework::ScopedMessageRecorder messages;
+    CKibDoc document;
+    IconTool tool = IconTool::None;
+    PilotIconEditorView view;
+};
+
+} // namespace
+
+TEST_F(IconEditorTest, StartsWithThePencilAndPaintsWithBothButtons)
+{
+    EXPECT_EQ(tool, IconTool::Pencil);
+    QSignalSpy hints(&document, &CKibDoc::updated);
+    stroke(Qt::LeftButton, {cell(3, 3), cell(4, 3), cell(5, 3), cell(6, 3)});
+    for (int c = 3; c <= 6; ++c)
+        EXPECT_TRUE(black(c, 3)) << c;
+    EXPECT_EQ(blackCount(), 4);
+    ASSERT_EQ(hints.count(), 1);
+    EXPECT_EQ(hints[0][0].toInt(), CKibDoc::kIconChanged);
+
+    stroke(Qt::RightButton, {cell(4, 3), cell(5, 3)});
+    EXPECT_EQ(blackCount(), 2);
+    EXPECT_FALSE(black(4, 3));
+}
+
+TEST_F(IconEditorTest, StrokesStartOnlyInThePicture)
+{
+    stroke(Qt::LeftButton, {QPoint(325, 5), cell(3, 3)});
+    stroke(Qt::LeftButton, {QPoint(5, 225), cell(3, 3)});
+    EXPECT_EQ(blackCount(), 0);
+}
+
+TEST_F(IconEditorTest, ToolCommandsAndUndo)
+{
+    ASSERT_TRUE(view.OnCommand(cmd::IconRectangle));
+    EXPECT_EQ(tool, IconTool::Rectangle);
+    framework::CommandState state;
+    ASSERT_TRUE(view.OnUpdateCommand(cmd::IconRectangle, state));
+    EXPECT_TRUE(state.checked);
+    stroke(Qt::LeftButton, {cell(2, 2), cell(5, 4)});
+    EXPECT_EQ(blackCount(), 12);
+    const IconBytes drawn = document.Data().icon;
+    ASSERT_TRUE(view.OnCommand(cmd::EditUndo));
+    EXPECT_EQ(blackCount(), 0);
+    view.OnCommand(cmd::EditUndo);
+    EXPECT_EQ(document.Data().icon, drawn);
+    EXPECT_FALSE(view.OnCommand(cmd::EditCut));
+}
+
+TEST_F(IconEditorTest, WithoutACheckedToolNothingIsDrawn)
+{
+    tool = IconTool::None;
+    stroke(Qt::LeftButton, {cell(3, 3), cell(6, 6)});
+    EXPECT_EQ(blackCount(), 0);
+}
