@@ -37,8 +37,10 @@ void TableObject::ExportPalm(PalmExportTarget& target) const
     for (std::int16_t width : columnWidths)
         out.writeI16(width);
     // The edit form is named by its position in the dialog's form list, whose first entry
-    // is "(None)" and whose entry k is the form of slot k - 1.
-    WritePalmWord(out, editForm == 0 ? 0 : PalmFormId(editForm - 1));
+    // is "(None)" and whose entry k is the form of slot k - 1. A damaged file may hold any
+    // position: the word keeps the low 16 bits of its form ID.
+    const std::uint32_t editFormId = editForm == 0 ? 0 : 900u + 100u * static_cast<std::uint32_t>(editForm);
+    out.writeU16(static_cast<std::uint16_t>(editFormId));
     out.writeU16(recordSet == 1 ? kRelatedRecords : 0);
     WriteDatabaseField(out, sourceField);
     WriteDatabaseField(out, secondaryField);
