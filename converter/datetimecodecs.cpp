@@ -1,5 +1,6 @@
 #include "datetimecodecs.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -12,18 +13,21 @@ namespace {
 constexpr std::array<int, 12> kMonthDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr std::array<int, 12> kDaysBeforeMonth{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 constexpr std::uint32_t kLastDayOf1999 = 35063;
+constexpr std::int64_t kDaysPerFourYears = 4 * 365 + 1;
+constexpr int kLastYear = 200; // 2100, counted from 1900
 
 double wholeNumber(QByteArrayView text) { return RoundToEven(LeadingNumber(text)); }
 
 // Leap years are those divisible by 4, which holds from 1901 to 2099.
-bool isLeap(double year) { return std::fmod(year, 4) == 0; }
+bool isLeap(double year) { return year == 4 * std::floor(year / 4); }
 
-// The last two digits of `n`, zero-padded.
-void appendTwoDigits(QByteArray& out, std::int64_t n)
+// The last two digits of `n`, zero-padded, at `at`.
+char* putTwoDigits(char* at, std::int64_t n)
 {
     const int lastTwo = static_cast<int>(n % 100);
-    out += static_cast<char>('0' + lastTwo / 10);
-    out += static_cast<char>('0' + lastTwo % 10);
+    at[0] = static_cast<char>('0' + lastTwo / 10);
+    at[1] = static_cast<char>('0' + lastTwo % 10);
+    return at + 2;
 }
 
 // Where `upper` first stands in `text`, in either case.
@@ -61,11 +65,16 @@ std::optional<double> Dat2Num(QByteArrayView dat)
     return (year - 1904) * 365 + std::floor((year - 1901) / 4) + kDaysBeforeMonth[monthIndex] + leapDay + day - 1;
 }
 
-QByteArray Num2Dat(std::uint32_t datNum)
+void AppendNum2Dat(QByteArray& out, std::uint32_t datNum)
 {
     std::int64_t dayOfYear = std::int64_t(datNum) + 1;
     int year = 4; // years since 1900
-    while (year < 200 && (year % 4 == 0 ? 366 : 365) < dayOfYear) {
+    // Whole four-year runs first (a leap year and three others), then year by year; the
+    // years stop at 2099 either way.
+    const std::int64_t runs = std::min<std::int64_t>((dayOfYear - 1) / kDaysPerFourYears, (kLastYear - year) / 4);
+    dayOfYear -= runs * kDaysPerFourYears;
+    year += int(runs) * 4;
+    while (year < kLastYear && (year % 4 == 0 ? 366 : 365) < dayOfYear) {
         dayOfYear -= year % 4 == 0 ? 366 : 365;
         ++year;
     }
@@ -77,13 +86,21 @@ QByteArray Num2Dat(std::uint32_t datNum)
         dayOfYear -= length;
         ++month;
     }
+    // Put together in place: these run once per date of a whole database.
+    char text[10];
+    char* at = putTwoDigits(text, month);
+    *at++ = '/';
+    at = putTwoDigits(at, dayOfYear);
+    *at++ = '/';
+    at = putTwoDigits(at, datNum <= kLastDayOf1999 ? 19 : 20);
+    putTwoDigits(at, year);
+    out.append(text, sizeof text);
+}
+
+QByteArray Num2Dat(std::uint32_t datNum)
+{
     QByteArray text;
-    text.reserve(10);
-    appendTwoDigits(text, month);
-    text += '/';
-    appendTwoDigits(text, dayOfYear);
-    text += datNum <= kLastDayOf1999 ? "/19" : "/20";
-    appendTwoDigits(text, year);
+    AppendNum2Dat(text, datNum);
     return text;
 }
 
@@ -109,7 +126,7 @@ double Tim2Num(QByteArrayView tim)
     return hours * 60 + minutes;
 }
 
-QByteArray Num2Tim(std::uint32_t timNum)
+void AppendNum2Tim(QByteArray& out, std::uint32_t timNum)
 {
     std::int64_t hours = timNum / 60;
     const std::int64_t minutes = timNum % 60;
@@ -118,15 +135,19 @@ QByteArray Num2Tim(std::uint32_t timNum)
         pm = true;
         hours -= 12;
     }
+    char text[7];
+    char* at = putTwoDigits(text, hours == 0 ? 12 : hours);
+    *at++ = ':';
+    at = putTwoDigits(at, minutes);
+    at[0] = pm ? 'P' : 'A';
+    at[1] = 'M';
+    out.append(text, sizeof text);
+}
+
+QByteArray Num2Tim(std::uint32_t timNum)
+{
     QByteArray text;
-    text.reserve(7);
-    if (hours == 0)
-        text += "12";
-    else
-        appendTwoDigits(text, hours);
-    text += ':';
-    appendTwoDigits(text, minutes);
-    text += pm ? "PM" : "AM";
+    AppendNum2Tim(text, timNum);
     return text;
 }
 

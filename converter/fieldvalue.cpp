@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "datetimecodecs.h"
 #include "fieldtype.h"
@@ -32,10 +33,22 @@ QString quoted(QByteArrayView value)
 
 Stored refuse(const QString& sentence) { return Stored::failure(sentence.toStdString()); }
 
+// Whether `upper` (in capitals) stands in `text` in any case.
+bool containsIgnoringCase(QByteArrayView text, QByteArrayView upper)
+{
+    for (qsizetype at = 0; at + upper.size() <= text.size(); ++at) {
+        qsizetype i = 0;
+        while (i < upper.size() && std::toupper(static_cast<unsigned char>(text[at + i])) == upper[i])
+            ++i;
+        if (i == upper.size())
+            return true;
+    }
+    return false;
+}
+
 Stored appendBoolean(QByteArrayView value, palmdb::ByteWriter& out)
 {
-    const QByteArray upper = value.toByteArray().toUpper();
-    if (upper.contains("TRUE") || upper.contains("YES") || LeadingNumber(value) > 0) {
+    if (containsIgnoringCase(value, "TRUE") || containsIgnoringCase(value, "YES") || LeadingNumber(value) > 0) {
         out.writeBytes(kStoredTrue);
         return std::uint16_t(5);
     }
@@ -74,15 +87,15 @@ Stored appendAlarm(QByteArrayView value, palmdb::ByteWriter& out)
     return std::uint16_t(4);
 }
 
-Stored appendBytes(QByteArrayView bytes, palmdb::ByteWriter& out)
+// The bytes and `zeros` terminating zero bytes, then a pad byte when that makes an odd length.
+Stored appendBytes(QByteArrayView bytes, palmdb::ByteWriter& out, qsizetype zeros = 0)
 {
-    if (bytes.size() > kLongestField)
-        return refuse(QStringLiteral("The value is %1 bytes long; a field holds at most %2.")
-                          .arg(bytes.size())
-                          .arg(kLongestField));
+    const qsizetype length = bytes.size() + zeros;
+    if (length > kLongestField)
+        return refuse(QStringLiteral("The value is %1 bytes long; a field holds at most %2.").arg(length).arg(kLongestField));
     out.writeBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), std::size_t(bytes.size())));
-    out.writeZeros(std::size_t(bytes.size()) % 2);
-    return std::uint16_t(bytes.size());
+    out.writeZeros(std::size_t(zeros + length % 2));
+    return std::uint16_t(length);
 }
 
 Stored appendInk(QByteArrayView value, palmdb::ByteWriter& out)
@@ -97,14 +110,13 @@ Stored appendInk(QByteArrayView value, palmdb::ByteWriter& out)
 // they leave at the end; the text is stored with its terminating zero.
 Stored appendText(QByteArrayView value, palmdb::ByteWriter& out)
 {
+    if (!value.contains('\r'))
+        return appendBytes(value, out, 1);
     QByteArray text = value.toByteArray();
-    if (text.contains('\r')) {
-        text.replace("\r", "");
-        while (text.endsWith(' '))
-            text.chop(1);
-    }
-    text.append('\0');
-    return appendBytes(text, out);
+    text.replace("\r", "");
+    while (text.endsWith(' '))
+        text.chop(1);
+    return appendBytes(text, out, 1);
 }
 
 bool isStoredFalse(std::span<const std::uint8_t> data)
@@ -134,16 +146,16 @@ void AppendFieldText(std::int16_t type, std::span<const std::uint8_t> data, QByt
         text += isStoredFalse(data) ? "FALSE" : "TRUE";
         return;
     case FieldType::Date:
-        text += Num2Dat(Asc4(data));
+        AppendNum2Dat(text, Asc4(data));
         return;
     case FieldType::Time:
-        text += Num2Tim(Asc4(data));
+        AppendNum2Tim(text, Asc4(data));
         return;
     case FieldType::Alarm: {
         const std::uint32_t seconds = Asc44(data);
-        text += Num2Dat(std::uint32_t(seconds / kSecondsPerDay));
+        AppendNum2Dat(text, std::uint32_t(seconds / kSecondsPerDay));
         text += ' ';
-        text += Num2Tim(std::uint32_t(RoundToEven(seconds / 60.0)) % kMinutesPerDay);
+        AppendNum2Tim(text, std::uint32_t(RoundToEven(seconds / 60.0)) % kMinutesPerDay);
         return;
     }
     case FieldType::AlphaNum:

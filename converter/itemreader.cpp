@@ -53,7 +53,7 @@ ItemReader::Status ItemReader::readQuoted(QByteArray& value)
 
 ItemReader::Status ItemReader::readText(QByteArray& value)
 {
-    value.clear();
+    value.truncate(0); // keeps the buffer for the next item
     skipBlanks();
     itemStart_ = pos_;
     if (pos_ >= text_.size())

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace converter {
@@ -75,17 +76,47 @@ private:
     std::string out_;
 };
 
+// Most numbers in dates, times and check values are a few digits with no fraction: those
+// are read here in one pass. False when the text needs the full reading.
+bool readWholeNumber(QByteArrayView text, double& value)
+{
+    constexpr int kMostDigits = 15;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const auto skipBlanks = [&] {
+        while (i < n && isBlank(text[i]))
+            ++i;
+    };
+    skipBlanks();
+    const bool negative = i < n && text[i] == '-';
+    if (i < n && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    long long whole = 0;
+    int digits = 0;
+    for (skipBlanks(); i < n && isDigit(text[i]); skipBlanks()) {
+        if (++digits > kMostDigits)
+            return false;
+        whole = whole * 10 + (text[i++] - '0');
+    }
+    if (i < n && std::strchr(".eEdD", text[i]) != nullptr)
+        return false;
+    value = double(negative ? -whole : whole);
+    return true;
+}
+
 } // namespace
 
 double LeadingNumber(QByteArrayView text)
 {
+    double value = 0;
+    if (readWholeNumber(text, value))
+        return value;
     const std::string number = NumberText(text).collect();
     if (number.empty())
         return 0;
     const char* first = number.data();
     if (*first == '+')
         ++first;
-    double value = 0;
     const auto result = std::from_chars(first, number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // Too small to hold is nothing; too large is as large as a double goes.

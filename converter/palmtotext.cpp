@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::size_t kAttributesLowByte = 33;
 constexpr int kStatusEvery = 20;
+constexpr qint64 kLargestDatabase = qint64(1) << 30;
 
 using Count = palmdb::Result<int>;
 
@@ -28,25 +29,37 @@ Count refuse(const QString& sentence) { return Count::failure(sentence.toStdStri
 palmdb::Result<palmdb::PalmDatabase> readDatabase(const QString& pdbFileName)
 {
     using R = palmdb::Result<palmdb::PalmDatabase>;
-    QByteArray file;
-    QString error;
-    if (!framework::ReadWholeFile(pdbFileName, file, &error))
-        return R::failure((error + QLatin1Char('.')).toStdString());
-    std::vector<std::uint8_t> bytes(file.begin(), file.end());
+    const QString name = QFileInfo(pdbFileName).fileName();
+    QFile file(pdbFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return R::failure(QStringLiteral("Cannot read %1: %2.").arg(name, file.errorString()).toStdString());
+    // 32-bit offsets reach 4 GB, but no handheld ever kept a database near this size.
+    if (file.size() > kLargestDatabase)
+        return R::failure(QStringLiteral("%1 is too large to be a Palm database.").arg(name).toStdString());
+    // Read straight into the buffer the database reader keeps.
+    std::vector<std::uint8_t> bytes(std::size_t(file.size()));
+    if (file.read(reinterpret_cast<char*>(bytes.data()), qint64(bytes.size())) != qint64(bytes.size()))
+        return R::failure(QStringLiteral("Cannot read %1: %2.").arg(name, file.errorString()).toStdString());
     if (bytes.size() > kAttributesLowByte)
         bytes[kAttributesLowByte] &= std::uint8_t(~palmdb::kAttrResourceDatabase);
     auto db = palmdb::ReadPalmDatabase(std::move(bytes));
     if (!db)
-        return R::failure(QStringLiteral("%1 is damaged: ").arg(QFileInfo(pdbFileName).fileName()).toStdString()
-                          + db.error());
+        return R::failure(QStringLiteral("%1 is damaged: ").arg(name).toStdString() + db.error());
     return db;
 }
 
 class LineWriter {
 public:
-    LineWriter(const TransferDefinition& definition, const QString& textFileName)
-        : definition_(definition), textFileName_(textFileName)
+    LineWriter(const TransferDefinition& definition, const QString& textFileName) : textFileName_(textFileName)
     {
+        useFields(definition);
+    }
+
+    void useFields(const TransferDefinition& definition)
+    {
+        nameCodes_.clear();
+        for (const QByteArray& name : definition.FieldNames)
+            nameCodes_.push_back(palmdb::FourCharCode(std::string_view(name.constData(), std::size_t(name.size()))));
     }
 
     QByteArray& text() { return text_; }
@@ -55,10 +68,10 @@ public:
     [[nodiscard]] bool writeRecord(const std::vector<RecordField>& fields, int recNum, QString& error)
     {
         ItemWriter out(text_);
-        for (const QByteArray& name : definition_.FieldNames) {
+        for (const std::uint32_t name : nameCodes_) {
             bool matched = false;
             for (const RecordField& field : fields) {
-                if (field.name != name)
+                if (field.nameCode != name)
                     continue;
                 matched = true;
                 if (!valueOf(field, recNum, error))
@@ -75,7 +88,7 @@ public:
 private:
     bool valueOf(const RecordField& field, int recNum, QString& error)
     {
-        value_.clear();
+        value_.truncate(0); // keeps the buffer for the next value
         if (FieldTypeOf(field.type) != FieldType::DigInk) {
             AppendFieldText(field.type, field.data, value_);
             return true;
@@ -89,7 +102,7 @@ private:
         return true;
     }
 
-    const TransferDefinition& definition_;
+    std::vector<std::uint32_t> nameCodes_; // the definition's field names, compared as numbers
     const QString& textFileName_;
     QByteArray text_;
     QByteArray value_;
@@ -135,6 +148,7 @@ palmdb::Result<int> ConvertPalmToText(const QString& pdbFileName, const QString&
                                   .arg(fields.size())
                                   .arg(kMaxFieldCount));
             takeFieldList(fields, definition);
+            lines.useFields(definition);
         }
         if (j % kStatusEvery == 0)
             progress(QStringLiteral("Importing Record %1").arg(j), j, count);

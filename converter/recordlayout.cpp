@@ -1,6 +1,9 @@
 #include "recordlayout.h"
 
+#include <algorithm>
+
 #include "palmdb/bytereader.h"
+#include "palmdb/fourcharcode.h"
 
 namespace converter {
 
@@ -33,6 +36,7 @@ bool ReadRecord(std::span<const std::uint8_t> file, std::size_t offset, std::vec
             return false;
         }
         field.name = asText(name);
+        field.nameCode = palmdb::FourCharCode(std::string_view(field.name.data(), 4));
     }
     for (std::size_t i = 0; i < fields.size(); ++i) {
         RecordField& field = fields[i];
@@ -60,7 +64,15 @@ RecordBuilder::RecordBuilder(const TransferDefinition& definition)
 void RecordBuilder::begin()
 {
     record_ = palmdb::ByteWriter(palmdb::ByteOrder::BigEndian);
+    // Records of one text are much alike: room for one like the last saves growing each one.
+    record_.reserve(std::max(layout_.size(), lastSize_) + 16);
     record_.writeBytes(layout_);
+}
+
+std::vector<std::uint8_t> RecordBuilder::take()
+{
+    lastSize_ = record_.size();
+    return record_.take();
 }
 
 void RecordBuilder::setLength(int field, std::uint16_t length)

@@ -19,6 +19,7 @@ inline constexpr std::size_t kFieldDescriptorSize = 8;
 
 struct RecordField {
     QByteArrayView name; // 4 characters
+    std::uint32_t nameCode = 0; // the same as a number, for quick comparison
     std::int16_t type = 0;
     std::uint16_t length = 0;           // L
     std::span<const std::uint8_t> data; // L rounded up to even
@@ -39,10 +40,11 @@ public:
     // Where the fields' data go, one after the other.
     palmdb::ByteWriter& data() { return record_; }
     void setLength(int field, std::uint16_t length);
-    std::vector<std::uint8_t> take() { return record_.take(); }
+    std::vector<std::uint8_t> take();
 
 private:
     std::vector<std::uint8_t> layout_;
+    std::size_t lastSize_ = 0;
     palmdb::ByteWriter record_{palmdb::ByteOrder::BigEndian};
 };
 

@@ -150,7 +150,7 @@ TextToPalmOutcome ConvertTextToPalm(const QString& textFileName, const QString& 
         return outcome;
     }
     progress(QStringLiteral("Writing Data Records"), text.size(), text.size());
-    const QByteArray bytes(reinterpret_cast<const char*>(file->data()), qsizetype(file->size()));
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file->data()), qsizetype(file->size()));
     if (!framework::WriteFileSafely(pdbFileName, bytes, &outcome.error)) {
         outcome.error += QLatin1Char('.');
         return outcome;
