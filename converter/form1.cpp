@@ -27,13 +27,18 @@ QString shown(const QByteArray& text)
     return QString::fromLatin1(zero < 0 ? text : text.left(zero));
 }
 
-std::optional<QString> askFile(const QString& caption, const QString& current, const QString& filter)
+// Asks for a file, starting from the path in `box`; a chosen path replaces it. False on cancel.
+bool chooseFile(QString& box, const QString& caption, const QString& filter)
 {
     framework::FileDialogRequest request;
     request.caption = caption;
-    request.initialPath = current;
+    request.initialPath = box;
     request.filter = filter;
-    return framework::AskFileName(request);
+    const std::optional<QString> path = framework::AskFileName(request);
+    if (!path)
+        return false;
+    box = *path;
+    return true;
 }
 
 QString fieldListing(const Form1Controls& c, const TransferDefinition& d)
@@ -62,6 +67,12 @@ void Form1::setStatus(const QString& status, qint64 done, qint64 total)
     emit statusChanged(status, done, total);
 }
 
+void Form1::selectDirection(bool textToPalm)
+{
+    controls.OptTextToPalm = textToPalm;
+    controls.OptPalmToText = !textToPalm;
+}
+
 bool Form1::FormLoad(const QString& commandLine)
 {
     transferDefinition.Loaded = false;
@@ -71,22 +82,18 @@ bool Form1::FormLoad(const QString& commandLine)
     case CommandLine::Action::ShowWindow:
         return true;
     case CommandLine::Action::ConvertDatabase:
-        controls.OptPalmToText = true;
-        controls.OptTextToPalm = false;
+        selectDirection(false);
         controls.PDBFileName = line.argument;
         DeriveTextFileName();
         BatchMode = true;
         CmdConvertClick();
         break;
     case CommandLine::Action::ConvertWithDefinition:
-        if (line.pi == 1) {
-            controls.OptPalmToText = true;
-            controls.OptTextToPalm = false;
-        }
-        if (line.pe == 1) {
-            controls.OptTextToPalm = true;
-            controls.OptPalmToText = false;
-        }
+        // Only a switch that starts the line chooses the direction.
+        if (line.pi == 1)
+            selectDirection(false);
+        if (line.pe == 1)
+            selectDirection(true);
         controls.XDFFileName = line.argument;
         LoadTransferDefinition();
         BatchMode = true;
@@ -103,22 +110,18 @@ bool Form1::FormLoad(const QString& commandLine)
 
 void Form1::CmdSetXDFFileClick()
 {
-    const auto path = askFile(QStringLiteral("Select Transfer Def. File"), controls.XDFFileName,
-                              QStringLiteral("Transfer Definition Files (*.xdf)"));
-    if (!path)
+    if (!chooseFile(controls.XDFFileName, QStringLiteral("Select Transfer Def. File"),
+                    QStringLiteral("Transfer Definition Files (*.xdf)")))
         return;
-    controls.XDFFileName = *path;
     LoadTransferDefinition();
     emit controlsChanged();
 }
 
 void Form1::CmdSetPDBFileClick()
 {
-    const auto path = askFile(QStringLiteral("Set PALM Database Name"), controls.PDBFileName,
-                              QStringLiteral("PALM Database Files (*.pdb)"));
-    if (!path)
+    if (!chooseFile(controls.PDBFileName, QStringLiteral("Set PALM Database Name"),
+                    QStringLiteral("PALM Database Files (*.pdb)")))
         return;
-    controls.PDBFileName = *path;
     DeriveTextFileName();
     emit controlsChanged();
 }
@@ -130,11 +133,8 @@ void Form1::CmdSetTextFileClick()
     // The dialog starts with the first filter: the one that fits the current name.
     const bool isCsv = SplitPath(controls.TextFileName).extension.compare(QStringLiteral(".CSV"), Qt::CaseInsensitive) == 0;
     const QString filter = isCsv ? csv + QStringLiteral(";;") + text : text + QStringLiteral(";;") + csv;
-    const auto path = askFile(QStringLiteral("Set Text File Name"), controls.TextFileName, filter);
-    if (!path)
-        return;
-    controls.TextFileName = *path;
-    emit controlsChanged();
+    if (chooseFile(controls.TextFileName, QStringLiteral("Set Text File Name"), filter))
+        emit controlsChanged();
 }
 
 void Form1::CmdListFieldsClick()

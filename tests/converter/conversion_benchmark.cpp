@@ -139,40 +139,16 @@ void TextToPalm(benchmark::State& state)
             state.SkipWithError("conversion failed");
 }
 
-void PlainPalmToText(benchmark::State& state)
-{
-    const int records = int(state.range(0));
-    prepare(records);
-    const qint64 textSize = sizeOf(pathFor("source.txt", records));
-    for (auto _ : state)
-        plainCopy(pathFor("source.pdb", records), textSize, pathFor("plain.txt", records));
-}
+using Copy = void (*)(const QString& in, qint64 outSize, const QString& out);
 
-void PlainTextToPalm(benchmark::State& state)
+// Reads what one direction reads and writes as many bytes as it writes, through `copy`.
+void CopyAsMuch(benchmark::State& state, const char* source, const char* result, Copy copy)
 {
     const int records = int(state.range(0));
     prepare(records);
-    const qint64 databaseSize = sizeOf(pathFor("source.pdb", records));
+    const qint64 size = sizeOf(pathFor(result, records));
     for (auto _ : state)
-        plainCopy(pathFor("source.txt", records), databaseSize, pathFor("plain.pdb", records));
-}
-
-void SafePalmToText(benchmark::State& state)
-{
-    const int records = int(state.range(0));
-    prepare(records);
-    const qint64 textSize = sizeOf(pathFor("source.txt", records));
-    for (auto _ : state)
-        safeCopy(pathFor("source.pdb", records), textSize, pathFor("safe.txt", records));
-}
-
-void SafeTextToPalm(benchmark::State& state)
-{
-    const int records = int(state.range(0));
-    prepare(records);
-    const qint64 databaseSize = sizeOf(pathFor("source.pdb", records));
-    for (auto _ : state)
-        safeCopy(pathFor("source.txt", records), databaseSize, pathFor("safe.pdb", records));
+        copy(pathFor(source, records), size, pathFor("copy", records));
 }
 
 // Keeps the real time of every repetition by name, and prints as usual.
@@ -227,11 +203,16 @@ int main(int argc, char* argv[])
     const int many = small ? 300 : 30000;
     QTemporaryDir folder;
     workFolder = &folder;
-    for (auto* b : {benchmark::RegisterBenchmark("PalmToText", PalmToText), benchmark::RegisterBenchmark("TextToPalm", TextToPalm),
-                    benchmark::RegisterBenchmark("PlainPalmToText", PlainPalmToText),
-                    benchmark::RegisterBenchmark("PlainTextToPalm", PlainTextToPalm),
-                    benchmark::RegisterBenchmark("SafePalmToText", SafePalmToText),
-                    benchmark::RegisterBenchmark("SafeTextToPalm", SafeTextToPalm)})
+    const std::pair<const char*, Copy> copies[] = {{"Plain", plainCopy}, {"Safe", safeCopy}};
+    std::vector<benchmark::internal::Benchmark*> all{benchmark::RegisterBenchmark("PalmToText", PalmToText),
+                                                     benchmark::RegisterBenchmark("TextToPalm", TextToPalm)};
+    for (const auto& [kind, copy] : copies) {
+        all.push_back(benchmark::RegisterBenchmark((std::string(kind) + "PalmToText").c_str(), CopyAsMuch, "source.pdb",
+                                                   "source.txt", copy));
+        all.push_back(benchmark::RegisterBenchmark((std::string(kind) + "TextToPalm").c_str(), CopyAsMuch, "source.txt",
+                                                   "source.pdb", copy));
+    }
+    for (auto* b : all)
         b->Arg(few)->Arg(many)->Unit(benchmark::kMillisecond)->Repetitions(small ? 1 : 5);
 
     benchmark::Initialize(&argc, argv);
