@@ -9,8 +9,12 @@ namespace converter {
 palmdb::Result<Bytes> BMPToDink(const QString& bmpFileName)
 {
     using R = palmdb::Result<Bytes>;
-    const QString name = QFileInfo(bmpFileName).fileName();
-    if (QFileInfo(bmpFileName).size() > kMaxInkFileSize)
+    const QFileInfo info(bmpFileName);
+    const QString name = info.fileName();
+    // The text names the file: a folder or a device (which could be read forever) is no picture.
+    if (info.exists() && !info.isFile())
+        return R::failure(QStringLiteral("%1 is not a picture file.").arg(bmpFileName).toStdString());
+    if (info.size() > kMaxInkFileSize)
         return R::failure(
             QStringLiteral("The picture %1 is larger than %2 bytes.").arg(name).arg(kMaxInkFileSize).toStdString());
     QByteArray file;

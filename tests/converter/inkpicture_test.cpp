@@ -130,6 +130,8 @@ TEST(InkFiles, NamesWritesAndReadsPictureFiles)
 
     EXPECT_FALSE(BMPToDink(dir.filePath(QStringLiteral("missing.bmp"))).ok());
     EXPECT_FALSE(BMPToDink(QStringLiteral(" ")).ok());
+    EXPECT_FALSE(BMPToDink(dir.path()).ok());
+    EXPECT_FALSE(BMPToDink(QStringLiteral("/dev/zero")).ok());
     QFile big(dir.filePath(QStringLiteral("big.bmp")));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
     big.write(QByteArray(32768, '\xFF'));
