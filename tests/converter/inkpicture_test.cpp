@@ -14,12 +14,12 @@ namespace {
 // rows from offset 62, bottom row first.
 Bytes bmpFile(int width, int height, const Bytes& rows)
 {
-    Bytes file(kBmpHeaderSize, 0);
+    Bytes file(kBmpHeaderSize + rows.size(), 0);
     file[0] = 'B';
     file[1] = 'M';
     file[18] = std::uint8_t(width);
     file[22] = std::uint8_t(height);
-    file.insert(file.end(), rows.begin(), rows.end());
+    std::copy(rows.begin(), rows.end(), file.begin() + kBmpHeaderSize);
     return file;
 }
 
