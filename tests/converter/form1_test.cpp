@@ -273,3 +273,24 @@ TEST_F(Form1Test, AFailedConversionKeepsTheChoicesAndSaysWhy)
     EXPECT_FALSE(QFile::exists(path("list.txt")));
     EXPECT_TRUE(form.failureReported());
 }
+
+TEST_F(Form1Test, AnEmptyDatabaseOffersADefinitionWithoutFields)
+{
+    WriteFile(path("empty.pdb"), Database({}));
+    form.controls.PDBFileName = path("empty.pdb");
+    form.controls.TextFileName = path("empty.txt");
+    form.controls.OptPalmToText = true;
+    form.CmdConvertClick();
+    ASSERT_EQ(messages->texts().size(), 3);
+    EXPECT_TRUE(messages->texts()[0].endsWith(QStringLiteral("converted.  0 records imported into ") + path("empty.txt")));
+    EXPECT_EQ(ReadFile(path("empty.txt")), "");
+    EXPECT_EQ(ReadFile(path("empty.XDF")), "\"" + QFile::encodeName(path("empty.txt")) + "\"\r\n\""
+                                               + QFile::encodeName(path("empty.pdb")) + "\"\r\n\"Fixture\",\"DATA\",\"FxTr\",0\r\n");
+
+    // Loaded again, it lists no fields.
+    messages->clear();
+    form.controls.XDFFileName = path("empty.XDF");
+    form.LoadTransferDefinition();
+    form.CmdListFieldsClick();
+    EXPECT_EQ(messages->texts(), QStringList{"Database: Fixture\r\nType: DATA  Creator: FxTr\r\n\r\n----Field #/Name/Type----\r\n"});
+}
