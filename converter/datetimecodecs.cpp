@@ -65,7 +65,7 @@ std::optional<double> Dat2Num(QByteArrayView dat)
     return (year - 1904) * 365 + std::floor((year - 1901) / 4) + kDaysBeforeMonth[monthIndex] + leapDay + day - 1;
 }
 
-void AppendNum2Dat(QByteArray& out, std::uint32_t datNum)
+void AppendNum2Dat(std::string& out, std::uint32_t datNum)
 {
     std::int64_t dayOfYear = std::int64_t(datNum) + 1;
     int year = 4; // years since 1900
@@ -99,9 +99,9 @@ void AppendNum2Dat(QByteArray& out, std::uint32_t datNum)
 
 QByteArray Num2Dat(std::uint32_t datNum)
 {
-    QByteArray text;
+    std::string text;
     AppendNum2Dat(text, datNum);
-    return text;
+    return QByteArray::fromStdString(text);
 }
 
 double Tim2Num(QByteArrayView tim)
@@ -126,7 +126,7 @@ double Tim2Num(QByteArrayView tim)
     return hours * 60 + minutes;
 }
 
-void AppendNum2Tim(QByteArray& out, std::uint32_t timNum)
+void AppendNum2Tim(std::string& out, std::uint32_t timNum)
 {
     std::int64_t hours = timNum / 60;
     const std::int64_t minutes = timNum % 60;
@@ -146,9 +146,9 @@ void AppendNum2Tim(QByteArray& out, std::uint32_t timNum)
 
 QByteArray Num2Tim(std::uint32_t timNum)
 {
-    QByteArray text;
+    std::string text;
     AppendNum2Tim(text, timNum);
-    return text;
+    return QByteArray::fromStdString(text);
 }
 
 } // namespace converter

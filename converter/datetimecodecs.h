@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace converter {
 
@@ -19,7 +20,7 @@ std::optional<double> Dat2Num(QByteArrayView dat);
 
 // "07/04/2003": two-digit month and day, four-digit year. The Append form adds it to `out`.
 QByteArray Num2Dat(std::uint32_t datNum);
-void AppendNum2Dat(QByteArray& out, std::uint32_t datNum);
+void AppendNum2Dat(std::string& out, std::uint32_t datNum);
 
 // Minutes since midnight of an "hh:mmAM" or "hh:mm PM" text; without AM or PM only the
 // hours count. A text without a colon before which something stands gives 0.
@@ -27,6 +28,6 @@ double Tim2Num(QByteArrayView tim);
 
 // "12:00AM" for 0, "12:30PM" for 750, "11:59PM" for 1439.
 QByteArray Num2Tim(std::uint32_t timNum);
-void AppendNum2Tim(QByteArray& out, std::uint32_t timNum);
+void AppendNum2Tim(std::string& out, std::uint32_t timNum);
 
 } // namespace converter

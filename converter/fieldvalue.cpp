@@ -139,7 +139,7 @@ palmdb::Result<std::uint16_t> AppendFieldData(std::int16_t type, QByteArrayView 
     return appendText(value, out);
 }
 
-void AppendFieldText(std::int16_t type, std::span<const std::uint8_t> data, QByteArray& text)
+void AppendFieldText(std::int16_t type, std::span<const std::uint8_t> data, std::string& text)
 {
     switch (FieldTypeOf(type)) {
     case FieldType::Boolean:

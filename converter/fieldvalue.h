@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "palmdb/bytewriter.h"
 #include "palmdb/result.h"
@@ -19,6 +20,6 @@ palmdb::Result<std::uint16_t> AppendFieldData(std::int16_t type, QByteArrayView 
 
 // Appends the text value of a stored field of any type but ink. Every byte sequence has one:
 // bytes missing at the end of a short field count as zero.
-void AppendFieldText(std::int16_t type, std::span<const std::uint8_t> data, QByteArray& text);
+void AppendFieldText(std::int16_t type, std::span<const std::uint8_t> data, std::string& text);
 
 } // namespace converter

@@ -33,27 +33,36 @@ void ItemReader::consumeTerminator()
         ++pos_;
 }
 
-ItemReader::Status ItemReader::readQuoted(QByteArray& value)
+ItemReader::Status ItemReader::readQuoted(QByteArrayView& value)
 {
-    qsizetype from = pos_ + 1;
-    for (;;) {
+    const qsizetype start = pos_ + 1;
+    bool undoubled = false;
+    for (qsizetype from = start;;) {
         const qsizetype quote = text_.indexOf('"', from);
         if (quote < 0)
             return Status::UnclosedQuote;
-        value.append(text_.sliced(from, quote - from));
-        if (quote + 1 < text_.size() && text_[quote + 1] == '"') {
-            value.append('"');
+        const bool doubled = quote + 1 < text_.size() && text_[quote + 1] == '"';
+        if (doubled && !undoubled) {
+            unquoted_.truncate(0);
+            undoubled = true;
+        }
+        if (undoubled)
+            unquoted_.append(text_.sliced(from, quote - from));
+        if (doubled) {
+            unquoted_.append('"');
             from = quote + 2;
             continue;
         }
+        // Most values hold no quote and are seen where they stand.
+        value = undoubled ? QByteArrayView(unquoted_) : text_.sliced(start, quote - start);
         pos_ = quote + 1;
         return Status::Ok;
     }
 }
 
-ItemReader::Status ItemReader::readText(QByteArray& value)
+ItemReader::Status ItemReader::readText(QByteArrayView& value)
 {
-    value.truncate(0); // keeps the buffer for the next item
+    value = {};
     skipBlanks();
     itemStart_ = pos_;
     if (pos_ >= text_.size())
@@ -65,7 +74,7 @@ ItemReader::Status ItemReader::readText(QByteArray& value)
     } else {
         const qsizetype start = pos_;
         skipToTerminator();
-        value.append(text_.sliced(start, pos_ - start));
+        value = text_.sliced(start, pos_ - start);
     }
     consumeTerminator();
     return Status::Ok;
@@ -73,10 +82,10 @@ ItemReader::Status ItemReader::readText(QByteArray& value)
 
 ItemReader::Status ItemReader::readInteger(std::int16_t& value)
 {
-    QByteArray item;
+    QByteArrayView item;
     if (const Status s = readText(item); s != Status::Ok)
         return s;
-    const QByteArray number = item.trimmed();
+    const QByteArrayView number = item.trimmed();
     const char* first = number.constData();
     const char* last = first + number.size();
     if (first != last && *first == '+')

@@ -18,8 +18,9 @@ public:
 
     explicit ItemReader(QByteArrayView text) : text_(text) {}
 
-    // The next item into `value` (its buffer is reused).
-    [[nodiscard]] Status readText(QByteArray& value);
+    // The next item. `value` views the text itself, or the reader's buffer when doubled
+    // quotes had to be undone; it is good until the next read.
+    [[nodiscard]] Status readText(QByteArrayView& value);
     // The next item as a decimal number from -32768 to 32767.
     [[nodiscard]] Status readInteger(std::int16_t& value);
 
@@ -39,9 +40,10 @@ private:
     void skipBlanks();
     void skipToTerminator();
     void consumeTerminator();
-    Status readQuoted(QByteArray& value);
+    Status readQuoted(QByteArrayView& value);
 
     QByteArrayView text_;
+    QByteArray unquoted_;
     qsizetype pos_ = 0;
     qsizetype itemStart_ = 0;
 };

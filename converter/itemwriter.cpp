@@ -1,41 +1,40 @@
 #include "itemwriter.h"
 
+#include <cstring>
+
 namespace converter {
 
 void ItemWriter::separate()
 {
     if (lineStarted_)
-        out_.append(',');
+        out_ += ',';
     lineStarted_ = true;
 }
 
 void ItemWriter::text(QByteArrayView value)
 {
-    // A whole database goes through here: as few appends as the value allows.
-    out_.append(lineStarted_ ? QByteArrayView(",\"") : QByteArrayView("\""));
+    out_ += lineStarted_ ? ",\"" : "\"";
     lineStarted_ = true;
-    for (qsizetype from = 0;;) {
-        const qsizetype quote = value.indexOf('"', from);
-        if (quote < 0) {
-            out_.append(value.sliced(from));
-            break;
-        }
-        out_.append(value.sliced(from, quote + 1 - from));
-        out_.append('"');
+    const char* from = value.data();
+    const char* const end = from + value.size();
+    while (const char* quote = static_cast<const char*>(std::memchr(from, '"', std::size_t(end - from)))) {
+        out_.append(from, quote + 1);
+        out_ += '"';
         from = quote + 1;
     }
-    out_.append('"');
+    out_.append(from, end);
+    out_ += '"';
 }
 
 void ItemWriter::integer(int value)
 {
     separate();
-    out_.append(QByteArray::number(value));
+    out_ += std::to_string(value);
 }
 
 void ItemWriter::endLine()
 {
-    out_.append("\r\n");
+    out_ += "\r\n";
     lineStarted_ = false;
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <QByteArray>
 #include <QByteArrayView>
+
+#include <string>
 
 namespace converter {
 
 // Writes lines of comma-separated items that ItemReader reads back: text in double quotes
-// (a double quote inside doubled), whole numbers bare, each line ended by CR LF.
+// (a double quote inside doubled), whole numbers bare, each line ended by CR LF. The lines
+// go into a std::string, where appending is cheap: a whole database passes through here.
 class ItemWriter {
 public:
-    explicit ItemWriter(QByteArray& out) : out_(out) {}
+    explicit ItemWriter(std::string& out) : out_(out) {}
 
     void text(QByteArrayView value);
     void integer(int value);
@@ -18,7 +20,7 @@ public:
 private:
     void separate();
 
-    QByteArray& out_;
+    std::string& out_;
     bool lineStarted_ = false;
 };
 

@@ -62,7 +62,7 @@ public:
             nameCodes_.push_back(palmdb::FourCharCode(std::string_view(name.constData(), std::size_t(name.size()))));
     }
 
-    QByteArray& text() { return text_; }
+    std::string& text() { return text_; }
 
     // One line: every definition field's matches in turn, or a blank.
     [[nodiscard]] bool writeRecord(const std::vector<RecordField>& fields, int recNum, QString& error)
@@ -76,7 +76,7 @@ public:
                 matched = true;
                 if (!valueOf(field, recNum, error))
                     return false;
-                out.text(value_);
+                out.text(QByteArrayView(value_.data(), qsizetype(value_.size())));
             }
             if (!matched)
                 out.text(" ");
@@ -88,7 +88,7 @@ public:
 private:
     bool valueOf(const RecordField& field, int recNum, QString& error)
     {
-        value_.truncate(0); // keeps the buffer for the next value
+        value_.clear();
         if (FieldTypeOf(field.type) != FieldType::DigInk) {
             AppendFieldText(field.type, field.data, value_);
             return true;
@@ -98,14 +98,14 @@ private:
             error = QString::fromStdString(path.error());
             return false;
         }
-        value_ = QFile::encodeName(path.value());
+        value_ = QFile::encodeName(path.value()).toStdString();
         return true;
     }
 
     std::vector<std::uint32_t> nameCodes_; // the definition's field names, compared as numbers
     const QString& textFileName_;
-    QByteArray text_;
-    QByteArray value_;
+    std::string text_;
+    std::string value_;
 };
 
 void takeFieldList(const std::vector<RecordField>& fields, TransferDefinition& definition)
@@ -135,7 +135,7 @@ palmdb::Result<int> ConvertPalmToText(const QString& pdbFileName, const QString&
 
     progress(QStringLiteral("Reading PDB Records"), 0, count);
     LineWriter lines(definition, textFileName);
-    lines.text().reserve(qsizetype(db->bytes.size()) * 2);
+    lines.text().reserve(db->bytes.size() * 2);
     std::vector<RecordField> fields;
     for (int j = 1; j <= count; ++j) {
         std::string damage;
@@ -158,7 +158,8 @@ palmdb::Result<int> ConvertPalmToText(const QString& pdbFileName, const QString&
     }
 
     QString error;
-    if (!framework::WriteFileSafely(textFileName, lines.text(), &error))
+    const std::string& text = lines.text();
+    if (!framework::WriteFileSafely(textFileName, QByteArray::fromRawData(text.data(), qsizetype(text.size())), &error))
         return refuse(error + QLatin1Char('.'));
     progress(QStringLiteral("TXT File Created"), count, count);
     return count;

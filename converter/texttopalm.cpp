@@ -91,7 +91,7 @@ private:
     ItemReader in_;
     const TransferDefinition& definition_;
     RecordBuilder builder_;
-    QByteArray value_;
+    QByteArrayView value_;
     qsizetype recordStart_ = 0;
 };
 

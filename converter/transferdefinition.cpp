@@ -30,20 +30,22 @@ palmdb::Result<TransferDefinitionFile> ParseTransferDefinition(QByteArrayView fi
     ItemReader in(file);
     TransferDefinitionFile result;
     TransferDefinition& d = result.definition;
-    QByteArray type;
-    QByteArray creator;
-    std::int16_t count = 0;
     const auto ok = ItemReader::Status::Ok;
-    if (in.readText(result.textFileName) != ok || in.readText(result.pdbFileName) != ok
-        || in.readText(d.DatabaseName) != ok || in.readText(type) != ok || in.readText(creator) != ok)
-        return R::failure("an item of its first lines is missing");
+    QByteArray* const texts[] = {&result.textFileName, &result.pdbFileName, &d.DatabaseName, &d.TypeCode, &d.CreatorCode};
+    for (QByteArray* text : texts) {
+        QByteArrayView item;
+        if (in.readText(item) != ok)
+            return R::failure("an item of its first lines is missing");
+        *text = item.toByteArray();
+    }
+    std::int16_t count = 0;
     if (in.readInteger(count) != ok)
         return R::failure("its field count is not a number");
     if (count < 0 || count > kMaxFieldCount)
         return R::failure("its field count lies outside 0 to 255");
-    d.TypeCode = FourCharacters(type);
-    d.CreatorCode = FourCharacters(creator);
-    QByteArray name;
+    d.TypeCode = FourCharacters(d.TypeCode);
+    d.CreatorCode = FourCharacters(d.CreatorCode);
+    QByteArrayView name;
     for (int i = 0; i < count; ++i) {
         std::int16_t code = 0;
         if (in.readText(name) != ok || in.readInteger(code) != ok)
@@ -58,7 +60,7 @@ palmdb::Result<TransferDefinitionFile> ParseTransferDefinition(QByteArrayView fi
 QByteArray FormatTransferDefinition(QByteArrayView textFileName, QByteArrayView pdbFileName,
                                     const TransferDefinition& definition)
 {
-    QByteArray file;
+    std::string file;
     ItemWriter out(file);
     out.text(textFileName);
     out.endLine();
@@ -75,7 +77,7 @@ QByteArray FormatTransferDefinition(QByteArrayView textFileName, QByteArrayView 
     }
     if (definition.FieldCount() > 0)
         out.endLine();
-    return file;
+    return QByteArray::fromStdString(file);
 }
 
 } // namespace converter

@@ -14,10 +14,10 @@ QByteArrayList readAll(QByteArrayView text, Status* last = nullptr)
 {
     ItemReader in(text);
     QByteArrayList items;
-    QByteArray value;
+    QByteArrayView value;
     Status s;
     while ((s = in.readText(value)) == Status::Ok)
-        items << value;
+        items << value.toByteArray();
     if (last)
         *last = s;
     return items;
@@ -79,7 +79,7 @@ TEST(ItemReader, IntegersAreDecimalSixteenBitNumbers)
 TEST(ItemReader, KnowsLinesAndWhatIsLeft)
 {
     ItemReader in("a,b\r\nc\n\"d\r\ne\",f\r\n \r\n\r\n");
-    QByteArray value;
+    QByteArrayView value;
     for (const int line : {1, 1, 2, 3, 4}) {
         ASSERT_EQ(in.readText(value), Status::Ok);
         EXPECT_EQ(in.lineAt(in.lastItemStart()), line) << value.constData();
@@ -90,8 +90,8 @@ TEST(ItemReader, KnowsLinesAndWhatIsLeft)
 
 TEST(ItemWriter, WritesWhatTheReaderReadsBack)
 {
-    QByteArray text;
-    ItemWriter out(text);
+    std::string written;
+    ItemWriter out(written);
     out.text("plain");
     out.text("say \"hi\", twice\r\nplease");
     out.integer(-5);
@@ -99,6 +99,7 @@ TEST(ItemWriter, WritesWhatTheReaderReadsBack)
     out.text("");
     out.text(QByteArrayView("zero\0inside", 11));
     out.endLine();
+    const QByteArray text = QByteArray::fromStdString(written);
     EXPECT_EQ(text, QByteArray("\"plain\",\"say \"\"hi\"\", twice\r\nplease\",-5\r\n\"\",\"zero\0inside\"\r\n", 58));
     EXPECT_EQ(readAll(text), (QByteArrayList{"plain", "say \"hi\", twice\r\nplease", "-5", "",
                                              QByteArray("zero\0inside", 11)}));

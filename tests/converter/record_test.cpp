@@ -28,9 +28,9 @@ Stored store(FieldType type, QByteArrayView value)
 
 QByteArray text(FieldType type, const Bytes& data)
 {
-    QByteArray value;
+    std::string value;
     AppendFieldText(std::int16_t(type), data, value);
-    return value;
+    return QByteArray::fromStdString(value);
 }
 
 TransferDefinition nameAndDone()
