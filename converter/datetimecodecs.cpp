@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "findbyte.h"
 #include "leadingnumber.h"
 
 namespace converter {
@@ -44,11 +45,11 @@ qsizetype indexOfLetter(QByteArrayView text, char upper)
 
 std::optional<double> Dat2Num(QByteArrayView dat)
 {
-    const qsizetype firstSlash = dat.indexOf('/');
+    const qsizetype firstSlash = FindByte(dat, '/');
     if (firstSlash < 1)
         return 0.0;
     const QByteArrayView rest = dat.sliced(firstSlash + 1);
-    const qsizetype secondSlash = rest.indexOf('/');
+    const qsizetype secondSlash = FindByte(rest, '/');
     if (secondSlash < 1)
         return 0.0;
     const double month = wholeNumber(dat.first(firstSlash));
@@ -106,7 +107,7 @@ QByteArray Num2Dat(std::uint32_t datNum)
 
 double Tim2Num(QByteArrayView tim)
 {
-    const qsizetype colon = tim.indexOf(':');
+    const qsizetype colon = FindByte(tim, ':');
     if (colon < 1)
         return 0;
     double hours = wholeNumber(tim.first(colon));

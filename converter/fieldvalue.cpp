@@ -9,6 +9,7 @@
 
 #include "datetimecodecs.h"
 #include "fieldtype.h"
+#include "findbyte.h"
 #include "inkfiles.h"
 #include "leadingnumber.h"
 #include "numbercodecs.h"
@@ -76,7 +77,7 @@ Stored appendTime(QByteArrayView value, palmdb::ByteWriter& out)
 // "month/day/year hh:mmAM": the date ends at the first blank, which must stand inside the value.
 Stored appendAlarm(QByteArrayView value, palmdb::ByteWriter& out)
 {
-    const qsizetype blank = value.indexOf(' ');
+    const qsizetype blank = FindByte(value, ' ');
     if (blank < 1 || blank >= value.size() - 1)
         return std::uint16_t(0);
     const std::optional<double> day = Dat2Num(value.first(blank));
@@ -110,7 +111,7 @@ Stored appendInk(QByteArrayView value, palmdb::ByteWriter& out)
 // they leave at the end; the text is stored with its terminating zero.
 Stored appendText(QByteArrayView value, palmdb::ByteWriter& out)
 {
-    if (!value.contains('\r'))
+    if (FindByte(value, '\r') < 0)
         return appendBytes(value, out, 1);
     QByteArray text = value.toByteArray();
     text.replace("\r", "");

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "findbyte.h"
+
 namespace converter {
 
 namespace {
@@ -38,7 +40,7 @@ ItemReader::Status ItemReader::readQuoted(QByteArrayView& value)
     const qsizetype start = pos_ + 1;
     bool undoubled = false;
     for (qsizetype from = start;;) {
-        const qsizetype quote = text_.indexOf('"', from);
+        const qsizetype quote = FindByte(text_, '"', from);
         if (quote < 0)
             return Status::UnclosedQuote;
         const bool doubled = quote + 1 < text_.size() && text_[quote + 1] == '"';
