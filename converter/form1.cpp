@@ -20,12 +20,7 @@ namespace {
 const QString kTitle = QStringLiteral("TesrConv");
 const QString kCrLf = QStringLiteral("\r\n");
 
-// A code or name as a label shows it: up to its first zero character.
-QString shown(const QByteArray& text)
-{
-    const qsizetype zero = text.indexOf('\0');
-    return QString::fromLatin1(zero < 0 ? text : text.left(zero));
-}
+QString shown(const QByteArray& fourCharacters) { return QString::fromLatin1(ShownName(fourCharacters)); }
 
 // Asks for a file, starting from the path in `box`; a chosen path replaces it. False on cancel.
 bool chooseFile(QString& box, const QString& caption, const QString& filter)

@@ -29,12 +29,6 @@ palmdb::PalmDatabaseHeader headerFor(const TransferDefinition& definition)
     return header;
 }
 
-QByteArray shownName(const QByteArray& fourCharacters)
-{
-    const qsizetype zero = fourCharacters.indexOf('\0');
-    return zero < 0 ? fourCharacters : fourCharacters.left(zero);
-}
-
 // Reads the text one record at a time: FieldCount items, or one line when there are no fields.
 class RecordReader {
 public:
@@ -84,7 +78,7 @@ public:
 private:
     ReadingStop fieldStop(int number, int field, const QString& reason) const
     {
-        return {number, field + 1, shownName(definition_.FieldNames[std::size_t(field)]),
+        return {number, field + 1, ShownName(definition_.FieldNames[std::size_t(field)]),
                 in_.lineAt(in_.lastItemStart()), reason};
     }
 

@@ -24,6 +24,12 @@ QByteArray FourCharacters(QByteArrayView text)
     return code;
 }
 
+QByteArray ShownName(const QByteArray& fourCharacters)
+{
+    const qsizetype zero = fourCharacters.indexOf('\0');
+    return zero < 0 ? fourCharacters : fourCharacters.left(zero);
+}
+
 palmdb::Result<TransferDefinitionFile> ParseTransferDefinition(QByteArrayView file)
 {
     using R = palmdb::Result<TransferDefinitionFile>;

@@ -39,6 +39,8 @@ struct TransferDefinitionFile {
 
 // Codes and field names are padded with zero characters to four and cut to four.
 QByteArray FourCharacters(QByteArrayView text);
+// A code or field name as people see it: up to its first zero character.
+QByteArray ShownName(const QByteArray& fourCharacters);
 
 // Reads a definition file's items: the text file path, the database path, the database
 // name, type and creator, the field count (0 to 255), then a name and a type code per field.
