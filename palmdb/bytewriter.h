@@ -23,6 +23,8 @@ public:
     void writeI32(std::int32_t value) { writeU32(static_cast<std::uint32_t>(value)); }
     void writeBytes(std::span<const std::uint8_t> data) { bytes_.insert(bytes_.end(), data.begin(), data.end()); }
     void writeZeros(std::size_t count) { bytes_.insert(bytes_.end(), count, 0); }
+    // Makes room for `total` bytes at once when the final size is known in advance.
+    void reserve(std::size_t total) { bytes_.reserve(total); }
     // `text` cut to `size` bytes and padded with zeros to exactly `size` bytes.
     void writeFixedString(std::string_view text, std::size_t size);
     // `text` followed by one NUL.

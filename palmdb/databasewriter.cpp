@@ -63,7 +63,11 @@ Result<std::vector<std::uint8_t>> WriteRecordDatabase(PalmDatabaseHeader header,
         return Result<std::vector<std::uint8_t>>::failure("Too many records for one Palm database.");
     header.numRecords = static_cast<std::uint16_t>(records.size());
 
+    std::size_t total = kHeaderSize + kRecordEntrySize * records.size();
+    for (const auto& record : records)
+        total += record.size();
     ByteWriter out(ByteOrder::BigEndian);
+    out.reserve(total);
     WriteHeader(out, header);
     std::size_t offset = kHeaderSize + kRecordEntrySize * records.size();
     for (const auto& record : records) {

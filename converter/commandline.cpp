@@ -1,0 +1,45 @@
+#include "commandline.h"
+
+namespace converter {
+
+namespace {
+
+// The 1-based position of `word` standing alone in `line`, 0 when it does not.
+int positionOfSwitch(const QString& line, QLatin1StringView word)
+{
+    for (qsizetype at = line.indexOf(word, 0, Qt::CaseInsensitive); at >= 0;
+         at = line.indexOf(word, at + 1, Qt::CaseInsensitive)) {
+        const qsizetype end = at + word.size();
+        const bool startsWord = at == 0 || line[at - 1] == QLatin1Char(' ');
+        const bool endsWord = end == line.size() || line[end] == QLatin1Char(' ');
+        if (startsWord && endsWord)
+            return int(at) + 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+QString JoinArguments(const QStringList& arguments) { return arguments.join(QLatin1Char(' ')); }
+
+CommandLine ParseCommandLine(const QString& line)
+{
+    CommandLine c;
+    if (line.isEmpty())
+        return c;
+    c.pi = positionOfSwitch(line, QLatin1StringView("/i"));
+    c.pe = positionOfSwitch(line, QLatin1StringView("/e"));
+    if (c.pe == 0)
+        c.pe = positionOfSwitch(line, QLatin1StringView("/o"));
+    const int switchAt = c.pe != 0 ? c.pe : c.pi;
+    c.argument = (switchAt != 0 ? line.mid(switchAt + 1) : line).trimmed();
+    if (c.argument.contains(QLatin1StringView(".pdb"), Qt::CaseInsensitive))
+        c.action = CommandLine::Action::ConvertDatabase;
+    else if (c.argument.contains(QLatin1StringView(".xdf"), Qt::CaseInsensitive) && (c.pi != 0 || c.pe != 0))
+        c.action = CommandLine::Action::ConvertWithDefinition;
+    else
+        c.action = CommandLine::Action::Invalid;
+    return c;
+}
+
+} // namespace converter

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace converter {
+
+// What the converter's command line asks for. The line is the program's arguments joined
+// by single blanks. "/i", "/e" and "/o" (any case) count as switches only as words of their
+// own, since Linux paths are full of slashes; "/o" is another name for "/e".
+struct CommandLine {
+    enum class Action {
+        ShowWindow, // an empty line
+        ConvertDatabase, // the argument names a .pdb: Palm to text beside it
+        ConvertWithDefinition, // the argument names a .xdf after a switch
+        Invalid,
+    };
+    Action action = Action::ShowWindow;
+    QString argument; // what follows the switch (or the whole line), blanks trimmed
+    int pi = 0;       // 1-based position of "/i", 0 when absent
+    int pe = 0;       // 1-based position of "/e", or of "/o" when there is no "/e"
+};
+
+QString JoinArguments(const QStringList& arguments);
+CommandLine ParseCommandLine(const QString& line);
+
+} // namespace converter

@@ -1,0 +1,140 @@
+#include "itemreader.h"
+
+#include <charconv>
+
+#include "findbyte.h"
+
+namespace converter {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isTerminator(char c) { return c == ',' || isLineEnd(c); }
+
+} // namespace
+
+void ItemReader::skipBlanks()
+{
+    while (pos_ < text_.size() && isBlank(text_[pos_]))
+        ++pos_;
+}
+
+void ItemReader::skipToTerminator()
+{
+    while (pos_ < text_.size() && !isTerminator(text_[pos_]))
+        ++pos_;
+}
+
+void ItemReader::consumeTerminator()
+{
+    if (pos_ >= text_.size())
+        return;
+    const char c = text_[pos_++];
+    if (c == '\r' && pos_ < text_.size() && text_[pos_] == '\n')
+        ++pos_;
+}
+
+ItemReader::Status ItemReader::readQuoted(QByteArrayView& value)
+{
+    const qsizetype start = pos_ + 1;
+    bool undoubled = false;
+    for (qsizetype from = start;;) {
+        const qsizetype quote = FindByte(text_, '"', from);
+        if (quote < 0)
+            return Status::UnclosedQuote;
+        const bool doubled = quote + 1 < text_.size() && text_[quote + 1] == '"';
+        if (doubled && !undoubled) {
+            unquoted_.truncate(0);
+            undoubled = true;
+        }
+        if (undoubled)
+            unquoted_.append(text_.sliced(from, quote - from));
+        if (doubled) {
+            unquoted_.append('"');
+            from = quote + 2;
+            continue;
+        }
+        // Most values hold no quote and are seen where they stand.
+        value = undoubled ? QByteArrayView(unquoted_) : text_.sliced(start, quote - start);
+        pos_ = quote + 1;
+        return Status::Ok;
+    }
+}
+
+ItemReader::Status ItemReader::readText(QByteArrayView& value)
+{
+    value = {};
+    skipBlanks();
+    itemStart_ = pos_;
+    if (pos_ >= text_.size())
+        return Status::EndOfText;
+    if (text_[pos_] == '"') {
+        if (const Status s = readQuoted(value); s != Status::Ok)
+            return s;
+        skipToTerminator();
+    } else {
+        const qsizetype start = pos_;
+        skipToTerminator();
+        value = text_.sliced(start, pos_ - start);
+    }
+    consumeTerminator();
+    return Status::Ok;
+}
+
+ItemReader::Status ItemReader::readInteger(std::int16_t& value)
+{
+    QByteArrayView item;
+    if (const Status s = readText(item); s != Status::Ok)
+        return s;
+    const QByteArrayView number = item.trimmed();
+    const char* first = number.constData();
+    const char* last = first + number.size();
+    if (first != last && *first == '+')
+        ++first;
+    const auto result = std::from_chars(first, last, value);
+    if (number.isEmpty() || result.ec != std::errc() || result.ptr != last)
+        return Status::NotAnInteger;
+    return Status::Ok;
+}
+
+bool ItemReader::onlyBlankLinesLeft() const
+{
+    for (qsizetype i = pos_; i < text_.size(); ++i)
+        if (!isBlank(text_[i]) && !isLineEnd(text_[i]))
+            return false;
+    return true;
+}
+
+bool ItemReader::skipLine()
+{
+    if (pos_ >= text_.size())
+        return false;
+    itemStart_ = pos_;
+    while (pos_ < text_.size() && !isLineEnd(text_[pos_]))
+        ++pos_;
+    consumeTerminator();
+    return true;
+}
+
+int ItemReader::lineAt(qsizetype position) const
+{
+    int line = 1;
+    for (qsizetype i = 0; i < position && i < text_.size(); ++i)
+        if (text_[i] == '\n' || (text_[i] == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n')))
+            ++line;
+    return line;
+}
+
+const char* DescribeItemStatus(ItemReader::Status status)
+{
+    switch (status) {
+    case ItemReader::Status::Ok: break;
+    case ItemReader::Status::EndOfText: return "The text ends in the middle of a record.";
+    case ItemReader::Status::UnclosedQuote: return "A value that begins with a double quote has no closing quote.";
+    case ItemReader::Status::NotAnInteger: return "A whole number from -32768 to 32767 is expected.";
+    }
+    return "";
+}
+
+} // namespace converter

@@ -1,0 +1,55 @@
+#include <QApplication>
+#include <QCoreApplication>
+
+#include "commandline.h"
+#include "form1.h"
+#include "form1window.h"
+#include "framework/messageservice.h"
+#include "framework/qtfiledialogservice.h"
+#include "namechoicedialogservice.h"
+
+namespace {
+
+QString commandLineOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return converter::JoinArguments(arguments);
+}
+
+// A command line converts without the window and never asks: its messages go to standard
+// error, and the exit status says whether one of them reported a failure.
+int convertUnattended(int argc, char* argv[], const QString& line)
+{
+    QCoreApplication app(argc, argv);
+    converter::Form1 form;
+    form.FormLoad(line);
+    return form.failureReported() ? 1 : 0;
+}
+
+int runWindow(int argc, char* argv[])
+{
+    if (!framework::HasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        framework::ShowMessage(QStringLiteral("There is no display to show the window on. To convert without it, "
+                                              "name a Palm database, or /i or /e and a transfer definition file."),
+                               QStringLiteral("TesrConv"), framework::MessageIcon::Error);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    framework::InstallInteractiveServices(false);
+    framework::InstallFileDialogService(std::make_unique<converter::NameChoiceDialogService>());
+    converter::Form1 form;
+    form.FormLoad(QString());
+    converter::Form1Window window(form);
+    window.show();
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const QString line = commandLineOf(argc, argv);
+    return line.isEmpty() ? runWindow(argc, argv) : convertUnattended(argc, argv, line);
+}

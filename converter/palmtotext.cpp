@@ -1,0 +1,168 @@
+#include "palmtotext.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "fieldtype.h"
+#include "fieldvalue.h"
+#include "framework/safefile.h"
+#include "inkfiles.h"
+#include "itemwriter.h"
+#include "palmdb/databasereader.h"
+#include "palmdb/fourcharcode.h"
+#include "recordlayout.h"
+
+namespace converter {
+
+namespace {
+
+constexpr std::size_t kAttributesLowByte = 33;
+constexpr int kStatusEvery = 20;
+constexpr qint64 kLargestDatabase = qint64(1) << 30;
+
+using Count = palmdb::Result<int>;
+
+Count refuse(const QString& sentence) { return Count::failure(sentence.toStdString()); }
+
+// Every file is read as a record database, whatever its attributes say: the resource bit
+// would change the size of the list's entries.
+palmdb::Result<palmdb::PalmDatabase> readDatabase(const QString& pdbFileName)
+{
+    using R = palmdb::Result<palmdb::PalmDatabase>;
+    const QString name = QFileInfo(pdbFileName).fileName();
+    QFile file(pdbFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return R::failure(QStringLiteral("Cannot read %1: %2.").arg(name, file.errorString()).toStdString());
+    // 32-bit offsets reach 4 GB, but no handheld ever kept a database near this size.
+    if (file.size() > kLargestDatabase)
+        return R::failure(QStringLiteral("%1 is too large to be a Palm database.").arg(name).toStdString());
+    // Read straight into the buffer the database reader keeps.
+    std::vector<std::uint8_t> bytes(std::size_t(file.size()));
+    if (file.read(reinterpret_cast<char*>(bytes.data()), qint64(bytes.size())) != qint64(bytes.size()))
+        return R::failure(QStringLiteral("Cannot read %1: %2.").arg(name, file.errorString()).toStdString());
+    if (bytes.size() > kAttributesLowByte)
+        bytes[kAttributesLowByte] &= std::uint8_t(~palmdb::kAttrResourceDatabase);
+    auto db = palmdb::ReadPalmDatabase(std::move(bytes));
+    if (!db)
+        return R::failure(QStringLiteral("%1 is damaged: ").arg(name).toStdString() + db.error());
+    return db;
+}
+
+class LineWriter {
+public:
+    LineWriter(const TransferDefinition& definition, const QString& textFileName) : textFileName_(textFileName)
+    {
+        useFields(definition);
+    }
+
+    void useFields(const TransferDefinition& definition)
+    {
+        nameCodes_.clear();
+        for (const QByteArray& name : definition.FieldNames)
+            nameCodes_.push_back(palmdb::FourCharCode(std::string_view(name.constData(), std::size_t(name.size()))));
+    }
+
+    std::string& text() { return text_; }
+
+    // One line: every definition field's matches in turn, or a blank.
+    [[nodiscard]] bool writeRecord(const std::vector<RecordField>& fields, int recNum, QString& error)
+    {
+        ItemWriter out(text_);
+        for (const std::uint32_t name : nameCodes_) {
+            bool matched = false;
+            for (const RecordField& field : fields) {
+                if (field.nameCode != name)
+                    continue;
+                matched = true;
+                if (!valueOf(field, recNum, error))
+                    return false;
+                out.text(QByteArrayView(value_.data(), qsizetype(value_.size())));
+            }
+            if (!matched)
+                out.text(" ");
+        }
+        out.endLine();
+        return true;
+    }
+
+private:
+    bool valueOf(const RecordField& field, int recNum, QString& error)
+    {
+        value_.clear();
+        if (FieldTypeOf(field.type) != FieldType::DigInk) {
+            AppendFieldText(field.type, field.data, value_);
+            return true;
+        }
+        const auto path = DinkToBMP(field.data, recNum, textFileName_);
+        if (!path) {
+            error = QString::fromStdString(path.error());
+            return false;
+        }
+        value_ = QFile::encodeName(path.value()).toStdString();
+        return true;
+    }
+
+    std::vector<std::uint32_t> nameCodes_; // the definition's field names, compared as numbers
+    const QString& textFileName_;
+    std::string text_;
+    std::string value_;
+};
+
+void takeFieldList(const std::vector<RecordField>& fields, TransferDefinition& definition)
+{
+    for (const RecordField& field : fields) {
+        definition.FieldNames.push_back(field.name.toByteArray());
+        definition.FieldTypes.push_back(field.type);
+    }
+}
+
+} // namespace
+
+palmdb::Result<int> ConvertPalmToText(const QString& pdbFileName, const QString& textFileName,
+                                      TransferDefinition& definition, const ConversionProgress& progress)
+{
+    progress(QStringLiteral("Getting Header Info"), 0, 0);
+    const auto db = readDatabase(pdbFileName);
+    if (!db)
+        return Count::failure(db.error());
+    const int count = db->header.numRecords;
+    if (!definition.Loaded) {
+        definition.DatabaseName = QByteArray::fromStdString(db->header.name);
+        definition.TypeCode = QByteArray::fromStdString(palmdb::FourCharText(db->header.type));
+        definition.CreatorCode = QByteArray::fromStdString(palmdb::FourCharText(db->header.creator));
+        definition.clearFields();
+    }
+
+    progress(QStringLiteral("Reading PDB Records"), 0, count);
+    LineWriter lines(definition, textFileName);
+    lines.text().reserve(db->bytes.size() * 2);
+    std::vector<RecordField> fields;
+    for (int j = 1; j <= count; ++j) {
+        std::string damage;
+        if (!ReadRecord(db->bytes, db->entries[std::size_t(j - 1)].localChunkID, fields, damage))
+            return refuse(QStringLiteral("Record %1 of %2 is damaged. ").arg(j).arg(QFileInfo(pdbFileName).fileName())
+                          + QString::fromStdString(damage));
+        if (j == 1 && !definition.Loaded) {
+            if (fields.size() > std::size_t(kMaxFieldCount))
+                return refuse(QStringLiteral("The first record holds %1 fields; a transfer definition holds at most %2.")
+                                  .arg(fields.size())
+                                  .arg(kMaxFieldCount));
+            takeFieldList(fields, definition);
+            lines.useFields(definition);
+        }
+        if (j % kStatusEvery == 0)
+            progress(QStringLiteral("Importing Record %1").arg(j), j, count);
+        QString error;
+        if (!lines.writeRecord(fields, j, error))
+            return refuse(error + QLatin1Char('.'));
+    }
+
+    QString error;
+    const std::string& text = lines.text();
+    if (!framework::WriteFileSafely(textFileName, QByteArray::fromRawData(text.data(), qsizetype(text.size())), &error))
+        return refuse(error + QLatin1Char('.'));
+    progress(QStringLiteral("TXT File Created"), count, count);
+    return count;
+}
+
+} // namespace converter

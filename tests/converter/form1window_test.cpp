@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include "converter/form1.h"
+#include "converter/form1window.h"
+#include "converter/helppage.h"
+#include "framework/messagerecorder.h"
+#include "framework/programfolder.h"
+
+using namespace converter;
+
+namespace {
+
+// Catches what the window asks the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class Form1WindowTest : public ::testing::Test {
+protected:
+    template <class W>
+    W* child(const char* name)
+    {
+        W* w = window.findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    framework::ScopedMessageRecorder messages;
+    Form1 form;
+    Form1Window window{form};
+};
+
+// Text that does not fit its widget, or widgets of one parent lying over each other.
+QStringList layoutProblems(const QWidget& top)
+{
+    QStringList problems;
+    for (const QWidget* w : top.findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        const auto* label = qobject_cast<const QLabel*>(w);
+        const auto* button = qobject_cast<const QAbstractButton*>(w);
+        if ((label || button) && (w->width() < w->minimumSizeHint().width() || w->height() < w->minimumSizeHint().height()))
+            problems << QStringLiteral("%1 \"%2\" is clipped").arg(QString::fromLatin1(w->metaObject()->className()),
+                                                                   label ? label->text() : button->text());
+        for (const QWidget* sibling : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (sibling < w && sibling->isVisible() && sibling->geometry().intersects(w->geometry()))
+                problems << QStringLiteral("%1 overlaps %2").arg(w->objectName() + w->metaObject()->className(),
+                                                                 sibling->objectName() + sibling->metaObject()->className());
+        }
+    }
+    return problems;
+}
+
+} // namespace
+
+TEST_F(Form1WindowTest, EditsAndOptionButtonsReachTheForm)
+{
+    QTest::keyClicks(child<QLineEdit>("TextFileName"), QStringLiteral("/d/list.txt"));
+    QTest::keyClicks(child<QLineEdit>("PDBFileName"), QStringLiteral("/d/list.pdb"));
+    child<QRadioButton>("OptPalmToText")->click();
+    EXPECT_EQ(form.controls.TextFileName, "/d/list.txt");
+    EXPECT_EQ(form.controls.PDBFileName, "/d/list.pdb");
+    EXPECT_TRUE(form.controls.OptPalmToText);
+    child<QRadioButton>("OptTextToPalm")->click();
+    EXPECT_TRUE(form.controls.OptTextToPalm);
+    EXPECT_FALSE(form.controls.OptPalmToText);
+
+    // The convert check for the missing definition comes through the button.
+    child<QPushButton>("CmdConvert")->click();
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_TRUE(messages->texts()[0].startsWith("Cannot convert from Text to PDB"));
+
+    // A reset clears both option buttons, which the user alone could not do.
+    form.ResetForm();
+    EXPECT_FALSE(child<QRadioButton>("OptTextToPalm")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>("OptPalmToText")->isChecked());
+    EXPECT_TRUE(child<QLineEdit>("TextFileName")->text().isEmpty());
+}
+
+TEST_F(Form1WindowTest, StatusAndProgressFollowTheConversion)
+{
+    emit form.statusChanged(QStringLiteral("Importing Record 20"), 20, 80);
+    EXPECT_EQ(child<QLabel>("LabStatus")->text(), "Importing Record 20");
+    EXPECT_EQ(child<QProgressBar>("Progress")->value(), 20);
+    EXPECT_EQ(child<QProgressBar>("Progress")->maximum(), 80);
+    emit form.statusChanged(QStringLiteral("Reading Text row 20"), qint64(3) << 32, qint64(6) << 32);
+    EXPECT_EQ(child<QProgressBar>("Progress")->value() * 2, child<QProgressBar>("Progress")->maximum());
+}
+
+TEST_F(Form1WindowTest, HelpButtonAndF1OpenTheHelpPage)
+{
+    UrlCatcher catcher;
+    QTemporaryDir folder;
+    framework::SetProgramFolder(folder.path());
+    QFile page(HelpPagePath());
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    child<QPushButton>("CmdHelp")->click();
+    QTest::keyClick(&window, Qt::Key_F1);
+    EXPECT_EQ(catcher.opened, (QList<QUrl>{QUrl::fromLocalFile(HelpPagePath()), QUrl::fromLocalFile(HelpPagePath())}));
+    EXPECT_TRUE(messages->messages().empty());
+
+    page.remove();
+    child<QPushButton>("CmdHelp")->click();
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_TRUE(messages->texts()[0].startsWith("Failed to launch help."));
+    EXPECT_EQ(catcher.opened.size(), 2);
+    framework::SetProgramFolder(QStringLiteral(PROGRAM_BIN_DIR));
+}
+
+TEST_F(Form1WindowTest, TheInstalledHelpPageIsThere)
+{
+    framework::SetProgramFolder(QStringLiteral(PROGRAM_BIN_DIR));
+    QFile page(HelpPagePath());
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray html = page.readAll();
+    for (const char* topic : {"Convert It!", "/i", "Transfer definition files", "tasks0012.BMP"})
+        EXPECT_TRUE(html.contains(topic)) << topic;
+}
+
+TEST_F(Form1WindowTest, NothingIsClippedOrOverlapping)
+{
+    form.controls.XDFFileName = QStringLiteral("/home/user/Documents/tasks.xdf");
+    form.controls.TextFileName = QStringLiteral("/home/user/Documents/tasks.txt");
+    form.controls.PDBFileName = QStringLiteral("/home/user/Documents/tasks.pdb");
+    form.controls.OptPalmToText = true;
+    form.controls.LabDBName = QStringLiteral("Tasks with a long name 31 chars");
+    form.controls.LabCreatorID = QStringLiteral("WWWW");
+    form.controls.LabType = QStringLiteral("DATA");
+    form.controls.LabFields = QStringLiteral(" 255");
+    emit form.controlsChanged();
+    emit form.statusChanged(QStringLiteral("Creating Position Marker 29980"), 2, 3);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.windowTitle(), "Tesselvane  Data Conversion Utility");
+    EXPECT_TRUE(layoutProblems(window).isEmpty()) << layoutProblems(window).join(QStringLiteral("; ")).toStdString();
+
+    // Kept for looking at: TESRCONV_SCREENSHOT names where the picture goes.
+    const QString shot = qEnvironmentVariable("TESRCONV_SCREENSHOT");
+    if (!shot.isEmpty()) {
+        EXPECT_TRUE(window.grab().save(shot));
+    }
+}
+
+#include "form1window_test.moc"
