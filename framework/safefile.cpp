@@ -46,6 +46,10 @@ bool WriteFileSafely(const QString& path, const QByteArray& data, QString* error
 
 bool ReadWholeFile(const QString& path, QByteArray& data, QString* error, qint64 maxSize)
 {
+    // A folder or a device (/dev/zero) has no end to read to.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return fail(error, QStringLiteral("%1 is not a file.").arg(info.fileName()));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(error, QStringLiteral("Cannot read %1: %2").arg(QFileInfo(path).fileName(), file.errorString()));

@@ -12,7 +12,7 @@ using namespace fixtures;
 
 namespace {
 
-const QString kData = QStringLiteral(CONVERTER_DATA_DIR);
+const QString kData = QStringLiteral(TEST_DATA_DIR "/converter/");
 
 void ignoreStatus(const QString&, qint64, qint64) {}
 

@@ -86,4 +86,7 @@ TEST(SafeFile, ReadRefusesMissingAndOversizedFiles)
     EXPECT_TRUE(error.contains("none"));
     ASSERT_TRUE(WriteFileSafely(dir.filePath("big"), QByteArray(100, 'x')));
     EXPECT_FALSE(ReadWholeFile(dir.filePath("big"), data, &error, 99));
+    EXPECT_FALSE(ReadWholeFile(dir.path(), data, &error));
+    EXPECT_FALSE(ReadWholeFile("/dev/zero", data, &error));
+    EXPECT_TRUE(error.contains("not a file"));
 }
