@@ -4,22 +4,14 @@
 
 namespace kib {
 
-namespace {
-
-constexpr int kOnBox = 1077;
-constexpr int kFontList = 1084;
-constexpr int kSortBox = 1089;
-
-} // namespace
+using DialogTemplate::kOnBox;
+using DialogTemplate::kSortBox;
 
 void CheckableObject::OnDialogCommand(DialogControls& controls, DialogNotification notification, int control)
 {
-    if (notification != DialogNotification::EditChanged || control != SharedControl::kBottom)
-        return;
     // Check boxes and radio buttons show their caption in the standard font.
-    controls.Enable(kOnBox, true);
-    controls.Enable(kSortBox, true);
-    controls.Enable(kFontList, false);
+    if (notification == DialogNotification::EditChanged && control == SharedControl::kBottom)
+        DialogTemplate::EnableControlTemplateFor(controls, true);
 }
 
 void CheckableObject::OnDialogInit(DialogControls& controls)

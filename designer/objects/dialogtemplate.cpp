@@ -56,7 +56,7 @@ struct TemplateList {
 };
 
 constexpr std::array<TemplateList, 7> kLists{{
-    {kControl, 1084, kPalmFontNames},
+    {kControl, kLabelFontList, kPalmFontNames},
     {kField, 1070, kFieldTypes},
     {kField, 1079, kPalmFontNames},
     {kField, 1100, kColumns},
@@ -98,6 +98,13 @@ void FillLists(DialogControls& controls, int templateNumber)
         for (const char* entry : list.entries)
             controls.AddListItem(list.control, entry);
     }
+}
+
+void EnableControlTemplateFor(DialogControls& controls, bool holdsValue)
+{
+    controls.Enable(kOnBox, holdsValue);
+    controls.Enable(kSortBox, holdsValue);
+    controls.Enable(kLabelFontList, !holdsValue);
 }
 
 } // namespace kib::DialogTemplate

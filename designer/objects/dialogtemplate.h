@@ -20,6 +20,13 @@ const char* Caption(int templateNumber);
 // columns, "(None)"), as the template carries them before the dialog opens.
 void FillLists(DialogControls& controls, int templateNumber);
 
+// The kind controls of the control template: the default value, the label font and the
+// sort box. Kinds that hold a value use "ON" and "Sort"; labels use the font instead.
+inline constexpr int kOnBox = 1077;
+inline constexpr int kLabelFontList = 1084;
+inline constexpr int kSortBox = 1089;
+void EnableControlTemplateFor(DialogControls& controls, bool holdsValue);
+
 // Longest texts of edits whose values have no room for more: a field's equation (the
 // generated application's field table keeps 100 bytes, its terminating zero included) and
 // a new popup list item.

@@ -28,19 +28,27 @@ void GotoFormList::AppendTo(DialogControls& controls, int control) const
         controls.AddListItem(control, "Goto Form \"" + name + '"');
 }
 
-std::optional<int> GotoFormList::EntryOf(int slot) const
+void GotoFormList::Select(DialogControls& controls, int control, int firstForm, int code) const
 {
-    const auto found = std::find(slots_.begin(), slots_.end(), slot);
-    if (found == slots_.end())
-        return std::nullopt;
-    return static_cast<int>(found - slots_.begin());
+    if (code < firstForm) {
+        controls.Select(control, code);
+        return;
+    }
+    const auto found = std::find(slots_.begin(), slots_.end(), code - firstForm);
+    controls.Select(control, found == slots_.end() ? -1 : firstForm + static_cast<int>(found - slots_.begin()));
 }
 
-std::optional<int> GotoFormList::SlotAt(int entry) const
+std::optional<int> GotoFormList::ChosenCode(const DialogControls& controls, int control, int firstForm) const
 {
-    if (entry < 0 || entry >= static_cast<int>(slots_.size()))
+    const int entry = controls.Selection(control);
+    if (entry < 0)
         return std::nullopt;
-    return slots_[static_cast<std::size_t>(entry)];
+    if (entry < firstForm)
+        return entry;
+    const auto form = static_cast<std::size_t>(entry - firstForm);
+    if (form >= slots_.size())
+        return std::nullopt;
+    return firstForm + slots_[form];
 }
 
 } // namespace kib

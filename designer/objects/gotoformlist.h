@@ -20,11 +20,13 @@ public:
 
     // Appends "Goto Form" followed by the form name in double quotation marks, per form.
     void AppendTo(DialogControls& controls, int control) const;
-    // The entry of the form in `slot`, counting the "Goto Form" entries from 0; none when
-    // the form is not listed.
-    std::optional<int> EntryOf(int slot) const;
-    // The slot of entry `entry`; none outside the entries.
-    std::optional<int> SlotAt(int entry) const;
+
+    // Lists whose entries from `firstForm` on are the forms store a code: an entry before
+    // them is its own code, a form is `firstForm` + its slot.
+    // Selects the entry of `code`; a form that is no longer listed leaves no selection.
+    void Select(DialogControls& controls, int control, int firstForm, int code) const;
+    // The code of the chosen entry; none without a choice.
+    std::optional<int> ChosenCode(const DialogControls& controls, int control, int firstForm) const;
 
 private:
     std::vector<int> slots_;

@@ -4,27 +4,22 @@
 
 namespace kib {
 
-namespace {
-
-constexpr int kOnBox = 1077;
-constexpr int kFontList = 1084;
-constexpr int kSortBox = 1089;
-
-} // namespace
-
 void LabelObject::OnDialogCommand(DialogControls& controls, DialogNotification notification, int control)
 {
-    if (notification != DialogNotification::EditChanged || control != SharedControl::kBottom)
-        return;
     // A label has a font, but no value and no place in the sort order.
-    controls.Enable(kOnBox, false);
-    controls.Enable(kSortBox, false);
-    controls.Enable(kFontList, true);
+    if (notification == DialogNotification::EditChanged && control == SharedControl::kBottom)
+        DialogTemplate::EnableControlTemplateFor(controls, false);
 }
 
-void LabelObject::OnDialogInit(DialogControls& controls) { controls.Select(kFontList, PalmFontPosition(fontId)); }
+void LabelObject::OnDialogInit(DialogControls& controls)
+{
+    controls.Select(DialogTemplate::kLabelFontList, PalmFontPosition(fontId));
+}
 
-void LabelObject::OnDialogOk(DialogControls& controls) { fontId = PalmFontIdAt(controls.Selection(kFontList)); }
+void LabelObject::OnDialogOk(DialogControls& controls)
+{
+    fontId = PalmFontIdAt(controls.Selection(DialogTemplate::kLabelFontList));
+}
 
 bool LabelObject::ValidateDialog(DialogControls& controls)
 {

@@ -104,9 +104,9 @@ QLayout* ControlTemplate(ControlFactory& make, const SharedControls& shared)
     left->addWidget(Positioning(make));
     left->addStretch();
 
-    auto* right = Column({make.Group("Default Value", Row({make.Check(1077, "ON")}), 1078),
-                          make.Group("Label Font", Row({make.DropList(1084)}), 1120),
-                          make.Group("Sort by this field", Row({make.Check(1089, "Sort")}), 1079)});
+    auto* right = Column({make.Group("Default Value", Row({make.Check(DialogTemplate::kOnBox, "ON")}), 1078),
+                          make.Group("Label Font", Row({make.DropList(DialogTemplate::kLabelFontList)}), 1120),
+                          make.Group("Sort by this field", Row({make.Check(DialogTemplate::kSortBox, "Sort")}), 1079)});
     right->addStretch();
 
     auto* layout = new QHBoxLayout;

@@ -23,13 +23,8 @@ void PushButtonObject::OnDialogInit(DialogControls& controls)
     const GotoFormList forms(*this);
     forms.AppendTo(controls, kActionList);
     controls.Select(kStyleList, buttonStyle);
-    if (actionCode < kFirstGotoForm) {
-        controls.Select(kActionList, actionCode);
-    } else {
-        // A form that is no longer listed leaves the list without a choice, and the action as it was.
-        const auto entry = forms.EntryOf(actionCode - kFirstGotoForm);
-        controls.Select(kActionList, entry ? kFirstGotoForm + *entry : -1);
-    }
+    // A form that is no longer listed leaves the list without a choice, and the action as it was.
+    forms.Select(controls, kActionList, kFirstGotoForm, actionCode);
     controls.SetChecked(kNoFrameBox, noFrame != 0);
     controls.SetChecked(kCreateNewBox, createNew != 0);
     controls.Enable(kConfigureButton, actionCode == kPrint);
@@ -50,12 +45,8 @@ void PushButtonObject::OnDialogCommand(DialogControls& controls, DialogNotificat
 void PushButtonObject::OnDialogOk(DialogControls& controls)
 {
     buttonStyle = static_cast<std::int16_t>(std::max(controls.Selection(kStyleList), 0));
-    const int entry = controls.Selection(kActionList);
-    if (entry >= 0 && entry < kFirstGotoForm) {
-        actionCode = static_cast<std::int16_t>(entry);
-    } else if (const auto slot = GotoFormList(*this).SlotAt(entry - kFirstGotoForm)) {
-        actionCode = static_cast<std::int16_t>(kFirstGotoForm + *slot);
-    }
+    if (const auto code = GotoFormList(*this).ChosenCode(controls, kActionList, kFirstGotoForm))
+        actionCode = static_cast<std::int16_t>(*code);
     noFrame = controls.IsChecked(kNoFrameBox) ? 1 : 0;
     createNew = controls.IsChecked(kCreateNewBox) ? 1 : 0;
 }

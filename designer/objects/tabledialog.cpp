@@ -33,13 +33,8 @@ void TableObject::OnDialogInit(DialogControls& controls)
 {
     const GotoFormList forms(*this);
     forms.AppendTo(controls, kEditFormList);
-    if (editForm < kFirstFormEntry) {
-        controls.Select(kEditFormList, editForm);
-    } else {
-        // A form that is no longer listed leaves the list without a choice, and the edit form as it was.
-        const auto entry = forms.EntryOf(editForm - kFirstFormEntry);
-        controls.Select(kEditFormList, entry ? kFirstFormEntry + *entry : -1);
-    }
+    // A form that is no longer listed leaves the list without a choice, and the edit form as it was.
+    forms.Select(controls, kEditFormList, kFirstFormEntry, editForm);
 
     controls.SetChecked(kDrawFrameBox, drawFrame != 0);
     controls.SetChecked(kRelatedRecordsRadio, recordSet == 1);
@@ -60,11 +55,8 @@ void TableObject::OnDialogInit(DialogControls& controls)
 
 void TableObject::OnDialogOk(DialogControls& controls)
 {
-    const int entry = controls.Selection(kEditFormList);
-    if (entry >= 0 && entry < kFirstFormEntry)
-        editForm = entry;
-    else if (const auto slot = GotoFormList(*this).SlotAt(entry - kFirstFormEntry))
-        editForm = kFirstFormEntry + *slot;
+    if (const auto code = GotoFormList(*this).ChosenCode(controls, kEditFormList, kFirstFormEntry))
+        editForm = *code;
 
     SetFixedText(sourceType, controls.Text(kTypeEdit), kValueLength);
     SetFixedText(sourceCreator, controls.Text(kCreatorEdit), kValueLength);
