@@ -185,6 +185,7 @@ void ObjectPropertiesDialog::RemoveListItem(int control, int index)
         list->removeItem(index);
     } else if (auto* box = qobject_cast<QListWidget*>(widget)) {
         delete box->takeItem(index);
+        box->clearSelection(); // no other item becomes the chosen one
     }
 }
 

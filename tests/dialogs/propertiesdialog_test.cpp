@@ -309,6 +309,7 @@ TEST_F(PropertiesDialogTest, ThePopupTemplateEditsAStaticList)
     Get<QListWidget>(1035)->setCurrentRow(1);
     Click(1037);
     EXPECT_EQ(Get<QListWidget>(1035)->count(), 2);
+    EXPECT_EQ(dialog->Selection(1035), -1);
     Type(1004, QStringLiteral("CO"));
     EXPECT_FALSE(PressOk());
     EXPECT_TRUE(dialog->isVisible());
