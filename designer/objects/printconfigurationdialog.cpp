@@ -39,6 +39,10 @@ QString ToQString(const std::string& text)
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Line and position are kept as the byte the button's record and resource store, so that the
+// order shown now is the order the definition has when it is read back ("-1" is 255).
+int StoredByte(const QLineEdit& edit) { return LeadingInteger(edit.text().toLatin1().toStdString()) & 0xFF; }
+
 } // namespace
 
 PrintConfigurationDialog::PrintConfigurationDialog(PrintDefinition items, QWidget* parent)
@@ -109,9 +113,7 @@ void PrintConfigurationDialog::Add()
         ShowDialogWarning("The Field ID must contain 4 characters.");
         return;
     }
-    AddPrintItem(items_, {fieldId, LeadingInteger(line_->text().toLatin1().toStdString()),
-                          LeadingInteger(position_->text().toLatin1().toStdString()),
-                          label_->text().toLatin1().toStdString()});
+    AddPrintItem(items_, {fieldId, StoredByte(*line_), StoredByte(*position_), label_->text().toLatin1().toStdString()});
     Refill();
     for (QLineEdit* edit : {fieldId_, line_, position_, label_})
         edit->clear();

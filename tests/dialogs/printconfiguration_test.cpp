@@ -72,11 +72,12 @@ TEST_F(PrintConfigurationTest, ItemsAreOrderedByLineAndPositionKeepingTheOrderOf
     EXPECT_EQ(order, (std::vector<std::string>{"CCCC", "DDDD", "AAAA", "BBBB"}));
 }
 
-TEST_F(PrintConfigurationTest, TextThatIsNotANumberCountsAsZero)
+TEST_F(PrintConfigurationTest, TextThatIsNotANumberCountsAsZeroAndNumbersAreKeptAsTheirStoredByte)
 {
     Add("ABCD", "x", "-");
     Add("EFGH", "7z", "3");
-    EXPECT_EQ(Rows(), (QStringList{"ABCD 0 0 ", "EFGH 7 3 "}));
+    Add("IJKL", "-1", "9");
+    EXPECT_EQ(Rows(), (QStringList{"ABCD 0 0 ", "EFGH 7 3 ", "IJKL 255 9 "}));
 }
 
 TEST_F(PrintConfigurationTest, AFieldIdOfFewerThanFourCharactersIsRefused)
