@@ -14,6 +14,7 @@ public:
     std::optional<BitmapPicture> picture;
 
     ObjectKind GetKind() const override { return ObjectKind::Bitmap; }
+    bool ValidateDialog(DialogControls& controls) override;
     void ExportPalm(PalmExportTarget& target) const override;
     // Takes the picture and sizes the object to it, keeping its top-left corner.
     void SetPicture(BitmapPicture newPicture);

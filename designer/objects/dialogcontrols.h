@@ -27,6 +27,8 @@ public:
     virtual bool IsChecked(int control) const = 0;
     virtual void SetChecked(int control, bool checked) = 0;
     virtual void Enable(int control, bool enabled) = 0;
+    // Moves the keyboard focus to the control, as after a refused value.
+    virtual void SetFocus(int control) = 0;
 
     // Lists (drop-down and list boxes): items by position, -1 for "no selection".
     virtual void AddListItem(int control, const std::string& item) = 0;

@@ -9,6 +9,7 @@ class DigitalInkObject : public FormObject {
 public:
     ObjectKind GetKind() const override { return ObjectKind::DigitalInk; }
     std::uint32_t GetDataFieldCode() const override { return IdCode(); }
+    bool ValidateDialog(DialogControls& controls) override;
     void ExportPalm(PalmExportTarget& target) const override;
 
 protected:

@@ -34,6 +34,10 @@ public:
     std::string GetEquation() const override;
     std::uint32_t GetDataFieldCode() const override { return IdCode(); }
     int PropertiesTemplate() const override { return 139; }
+    void OnDialogInit(DialogControls& controls) override;
+    void OnDialogCommand(DialogControls& controls, DialogNotification notification, int control) override;
+    void OnDialogOk(DialogControls& controls) override;
+    bool ValidateDialog(DialogControls& controls) override;
     void ExportPalm(PalmExportTarget& target) const override;
 
 protected:

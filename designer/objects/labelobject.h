@@ -10,6 +10,10 @@ public:
     std::int32_t fontId = 0; // 0 standard, 1 bold, 2 large, 7 large bold
 
     ObjectKind GetKind() const override { return ObjectKind::Label; }
+    void OnDialogInit(DialogControls& controls) override;
+    void OnDialogCommand(DialogControls& controls, DialogNotification notification, int control) override;
+    void OnDialogOk(DialogControls& controls) override;
+    bool ValidateDialog(DialogControls& controls) override;
     void ExportPalm(PalmExportTarget& target) const override;
 
 protected:

@@ -1,8 +1,239 @@
 #include "objectpropertiesdialog.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "controlfactory.h"
+#include "dialogtemplate.h"
+#include "formobject.h"
+#include "printconfigurationdialog.h"
+#include "propertiestemplates.h"
+
 namespace kib {
 
-// The dialogs are not there yet: nothing is edited.
-bool EditObjectProperties(FormObject&, QWidget*) { return false; }
+namespace {
+
+constexpr int kConfigure = 1107; // "Configure" of the push button template
+
+QString ToQString(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string FromQString(const QString& text) { return text.toLatin1().toStdString(); }
+
+} // namespace
+
+ObjectPropertiesDialog::ObjectPropertiesDialog(FormObject& object, QWidget* parent)
+    : QDialog(parent), editor_(object)
+{
+    const int templateNumber = DialogTemplate::Normalized(object.PropertiesTemplate());
+    setWindowTitle(QString::fromLatin1(DialogTemplate::Caption(templateNumber)));
+
+    ControlFactory factory(this, controls_);
+    const SharedControls shared = MakeSharedControls(factory);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(LayOutPropertiesTemplate(templateNumber, factory, shared));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    controls_[SharedControl::kOk] = buttons->button(QDialogButtonBox::Ok);
+    controls_[SharedControl::kCancel] = buttons->button(QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ObjectPropertiesDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ObjectPropertiesDialog::reject);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    DialogTemplate::FillLists(*this, templateNumber);
+    ConnectControls();
+    editor_.Open(*this);
+}
+
+void ObjectPropertiesDialog::ConnectControls()
+{
+    for (const auto& [number, widget] : controls_) {
+        const int control = number;
+        if (control == SharedControl::kOk || control == SharedControl::kCancel)
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            connect(button, &QAbstractButton::clicked, this, [this, control] {
+                if (control == kConfigure)
+                    Configure();
+                editor_.Command(*this, DialogNotification::Clicked, control);
+            });
+        } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            // Only the user's choices arrive here: the dialog's own changes block the signal.
+            connect(list, &QComboBox::currentIndexChanged, this,
+                    [this, control] { editor_.Command(*this, DialogNotification::SelectionChanged, control); });
+        }
+    }
+}
+
+void ObjectPropertiesDialog::Configure()
+{
+    PrintConfigurationDialog configuration(editor_.PrintItems(), this);
+    if (configuration.exec() == QDialog::Accepted)
+        editor_.PrintItems() = configuration.Items();
+}
+
+void ObjectPropertiesDialog::accept()
+{
+    if (editor_.Accept(*this))
+        QDialog::accept();
+}
+
+void ObjectPropertiesDialog::done(int result)
+{
+    QDialog::done(result);
+    editor_.ReturnPrintDefinition();
+}
+
+QWidget* ObjectPropertiesDialog::Control(int control) const
+{
+    const auto found = controls_.find(control);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+std::string ObjectPropertiesDialog::Text(int control) const
+{
+    QWidget* widget = Control(control);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return FromQString(edit->text());
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return FromQString(label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return FromQString(button->text());
+    if (auto* group = qobject_cast<QGroupBox*>(widget))
+        return FromQString(group->title());
+    if (auto* list = qobject_cast<QComboBox*>(widget))
+        return FromQString(list->currentText());
+    return {};
+}
+
+void ObjectPropertiesDialog::SetText(int control, const std::string& text)
+{
+    QWidget* widget = Control(control);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->setText(ToQString(text));
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(ToQString(text));
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(ToQString(text));
+    else if (auto* group = qobject_cast<QGroupBox*>(widget))
+        group->setTitle(ToQString(text));
+}
+
+bool ObjectPropertiesDialog::IsChecked(int control) const
+{
+    auto* button = qobject_cast<QAbstractButton*>(Control(control));
+    return button && button->isChecked();
+}
+
+void ObjectPropertiesDialog::SetChecked(int control, bool checked)
+{
+    auto* button = qobject_cast<QAbstractButton*>(Control(control));
+    if (!button)
+        return;
+    // A radio button of a group can only be cleared with the group's exclusiveness lifted.
+    const bool exclusive = button->autoExclusive();
+    button->setAutoExclusive(exclusive && checked);
+    button->setChecked(checked);
+    button->setAutoExclusive(exclusive);
+}
+
+void ObjectPropertiesDialog::Enable(int control, bool enabled)
+{
+    if (QWidget* widget = Control(control))
+        widget->setEnabled(enabled);
+}
+
+void ObjectPropertiesDialog::SetFocus(int control)
+{
+    QWidget* widget = Control(control);
+    if (!widget)
+        return;
+    widget->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        edit->selectAll();
+}
+
+void ObjectPropertiesDialog::AddListItem(int control, const std::string& item)
+{
+    QWidget* widget = Control(control);
+    if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        const QSignalBlocker quiet(list);
+        list->addItem(ToQString(item));
+        // A drop-down list starts without a choice, as the logic expects.
+        if (list->count() == 1)
+            list->setCurrentIndex(-1);
+    } else if (auto* box = qobject_cast<QListWidget*>(widget)) {
+        box->addItem(ToQString(item));
+    }
+}
+
+void ObjectPropertiesDialog::RemoveListItem(int control, int index)
+{
+    QWidget* widget = Control(control);
+    if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        const QSignalBlocker quiet(list);
+        list->removeItem(index);
+    } else if (auto* box = qobject_cast<QListWidget*>(widget)) {
+        delete box->takeItem(index);
+        box->clearSelection(); // no other item becomes the chosen one
+    }
+}
+
+int ObjectPropertiesDialog::ListCount(int control) const
+{
+    QWidget* widget = Control(control);
+    if (auto* list = qobject_cast<QComboBox*>(widget))
+        return list->count();
+    if (auto* box = qobject_cast<QListWidget*>(widget))
+        return box->count();
+    return 0;
+}
+
+std::string ObjectPropertiesDialog::ListItem(int control, int index) const
+{
+    QWidget* widget = Control(control);
+    if (auto* list = qobject_cast<QComboBox*>(widget))
+        return FromQString(list->itemText(index));
+    if (auto* box = qobject_cast<QListWidget*>(widget); box && box->item(index))
+        return FromQString(box->item(index)->text());
+    return {};
+}
+
+int ObjectPropertiesDialog::Selection(int control) const
+{
+    QWidget* widget = Control(control);
+    if (auto* list = qobject_cast<QComboBox*>(widget))
+        return list->currentIndex();
+    if (auto* box = qobject_cast<QListWidget*>(widget))
+        return box->selectedItems().isEmpty() ? -1 : box->row(box->selectedItems().first());
+    return -1;
+}
+
+void ObjectPropertiesDialog::Select(int control, int index)
+{
+    QWidget* widget = Control(control);
+    if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+    } else if (auto* box = qobject_cast<QListWidget*>(widget)) {
+        box->setCurrentRow(index >= 0 && index < box->count() ? index : -1);
+    }
+}
+
+bool EditObjectProperties(FormObject& object, QWidget* parent)
+{
+    ObjectPropertiesDialog dialog(object, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
 
 } // namespace kib

@@ -51,6 +51,9 @@ public:
 
     ObjectKind GetKind() const override { return ObjectKind::PushButton; }
     int PropertiesTemplate() const override { return 140; }
+    void OnDialogInit(DialogControls& controls) override;
+    void OnDialogCommand(DialogControls& controls, DialogNotification notification, int control) override;
+    void OnDialogOk(DialogControls& controls) override;
     void ExportPalm(PalmExportTarget& target) const override;
 
 protected:

@@ -25,6 +25,9 @@ public:
 
     ObjectKind GetKind() const override { return ObjectKind::Table; }
     int PropertiesTemplate() const override { return 143; }
+    void OnDialogInit(DialogControls& controls) override;
+    void OnDialogOk(DialogControls& controls) override;
+    bool ValidateDialog(DialogControls& controls) override;
     void ExportPalm(PalmExportTarget& target) const override;
 
 protected:

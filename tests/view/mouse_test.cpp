@@ -1,6 +1,9 @@
 #include "viewfixture.h"
 
+#include <QDialog>
+
 #include "designer/commandids.h"
+#include "support/modaldialog.h"
 
 using namespace kib;
 
@@ -178,6 +181,7 @@ TEST_F(MouseTest, TheRightButtonAsksForThePopupMenuAndKeepsTheSelection)
 TEST_F(MouseTest, DoubleClickingAnObjectReportsItAfterItsProperties)
 {
     click({50, 65}); // the first click of a double-click arrives as a click
+    WhenModalDialogRuns([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
     QTest::mouseDClick(view.get(), Qt::LeftButton, {}, {50, 65});
     EXPECT_TRUE(selected(1));
     EXPECT_EQ(lastStatus(), "x: 10 y: 40  |  w: 70  h: 15  | Field ID: ----  ");

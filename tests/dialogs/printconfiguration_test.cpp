@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "designer/objects/printconfigurationdialog.h"
+#include "framework/messagerecorder.h"
+
+using namespace kib;
+
+namespace {
+
+class PrintConfigurationTest : public ::testing::Test {
+protected:
+    PrintConfigurationTest() : dialog(PrintDefinition{}) {}
+
+    void Add(const char* fieldId, const char* line, const char* position, const char* label = "")
+    {
+        for (const auto& [control, text] : {std::pair{1117, fieldId}, {1109, line}, {1110, position}, {1118, label}})
+            QTest::keyClicks(dialog.Control(control), QString::fromLatin1(text));
+        Click(1111);
+    }
+    void Click(int control) { qobject_cast<QAbstractButton*>(dialog.Control(control))->click(); }
+    QTreeWidget* List() { return qobject_cast<QTreeWidget*>(dialog.Control(1113)); }
+    // The rows as the list shows them: field, line, position and label.
+    QStringList Rows()
+    {
+        QStringList rows;
+        for (int row = 0; row < List()->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem* item = List()->topLevelItem(row);
+            rows << QStringList{item->text(0), item->text(1), item->text(2), item->text(3)}.join(QLatin1Char(' '));
+        }
+        return rows;
+    }
+    QString EditText(int control) { return qobject_cast<QLineEdit*>(dialog.Control(control))->text(); }
+
+    framework::ScopedMessageRecorder messages;
+    PrintConfigurationDialog dialog;
+};
+
+} // namespace
+
+TEST_F(PrintConfigurationTest, TheListHasFourColumnsAndTheEditsTheirLimits)
+{
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Print Configuration"));
+    const QTreeWidgetItem* header = List()->headerItem();
+    EXPECT_EQ((QStringList{header->text(0), header->text(1), header->text(2), header->text(3)}),
+              (QStringList{"Field Name", "Line Number", "Position", "Label Text"}));
+    EXPECT_EQ((std::array{List()->columnWidth(0), List()->columnWidth(1), List()->columnWidth(2)}),
+              (std::array{80, 80, 80}));
+    const std::pair<int, int> limits[] = {{1117, 4}, {1109, 2}, {1110, 1}, {1118, 1000}};
+    for (const auto& [control, limit] : limits)
+        EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.Control(control))->maxLength(), limit) << control;
+}
+
+TEST_F(PrintConfigurationTest, ItemsAreOrderedByLineAndPositionKeepingTheOrderOfAddition)
+{
+    Add("AAAA", "1", "2", "first");
+    Add("BBBB", "1", "2", "second");
+    Add("CCCC", "0", "5");
+    Add("DDDD", "1", "1");
+    EXPECT_EQ(Rows(), (QStringList{"CCCC 0 5 ", "DDDD 1 1 ", "AAAA 1 2 first", "BBBB 1 2 second"}));
+    EXPECT_TRUE(EditText(1117).isEmpty());
+    EXPECT_TRUE(EditText(1118).isEmpty());
+
+    const PrintDefinition& items = dialog.Items();
+    std::vector<std::string> order;
+    for (const auto& [key, item] : items)
+        order.push_back(item.fieldId);
+    EXPECT_EQ(order, (std::vector<std::string>{"CCCC", "DDDD", "AAAA", "BBBB"}));
+}
+
+TEST_F(PrintConfigurationTest, TextThatIsNotANumberCountsAsZeroAndNumbersAreKeptAsTheirStoredByte)
+{
+    Add("ABCD", "x", "-");
+    Add("EFGH", "7z", "3");
+    Add("IJKL", "-1", "9");
+    EXPECT_EQ(Rows(), (QStringList{"ABCD 0 0 ", "EFGH 7 3 ", "IJKL 255 9 "}));
+}
+
+TEST_F(PrintConfigurationTest, AFieldIdOfFewerThanFourCharactersIsRefused)
+{
+    Add("ABC", "1", "1", "Name");
+    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("The Field ID must contain 4 characters.")});
+    EXPECT_EQ(messages->messages()[0].caption, QStringLiteral("Tesselvane"));
+    EXPECT_TRUE(dialog.Items().empty());
+    EXPECT_EQ(EditText(1117), QStringLiteral("ABC")); // kept for the user to complete
+    EXPECT_EQ(EditText(1118), QStringLiteral("Name"));
+}
+
+TEST_F(PrintConfigurationTest, RemoveTakesTheSelectedRowsItem)
+{
+    Add("AAAA", "1", "2");
+    Add("BBBB", "1", "2");
+    Add("CCCC", "0", "0");
+    Click(1112); // nothing selected
+    EXPECT_EQ(dialog.Items().size(), 3u);
+    List()->setCurrentItem(List()->topLevelItem(2));
+    Click(1112);
+    EXPECT_EQ(Rows(), (QStringList{"CCCC 0 0 ", "AAAA 1 2 "}));
+    List()->setCurrentItem(List()->topLevelItem(0));
+    Click(1112);
+    EXPECT_EQ(Rows(), QStringList{"AAAA 1 2 "});
+}
+
+TEST_F(PrintConfigurationTest, ItOpensWithTheDefinitionItIsGiven)
+{
+    PrintDefinition items;
+    AddPrintItem(items, {"NAME", 2, 1, "Name:"});
+    AddPrintItem(items, {"DATE", 1, 1, ""});
+    PrintConfigurationDialog opened(items);
+    auto* list = qobject_cast<QTreeWidget*>(opened.Control(1113));
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("DATE"));
+    EXPECT_EQ(list->topLevelItem(1)->text(3), QStringLiteral("Name:"));
+}

@@ -1,0 +1,457 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <optional>
+
+#include "designer/kibdoc.h"
+#include "designer/objects/checkboxobject.h"
+#include "designer/objects/fieldobject.h"
+#include "designer/objects/formimage.h"
+#include "designer/objects/labelobject.h"
+#include "designer/objects/objectpropertiesdialog.h"
+#include "designer/objects/objecttable.h"
+#include "designer/objects/popuplistobject.h"
+#include "designer/objects/printconfigurationdialog.h"
+#include "designer/objects/pushbuttonobject.h"
+#include "designer/objects/tableobject.h"
+#include "framework/messagerecorder.h"
+#include "generators/palmtestsupport.h"
+#include "palmdb/fourcharcode.h"
+#include "support/modaldialog.h"
+#include "view/viewfixture.h"
+
+using namespace kib;
+
+namespace {
+
+// A project with three forms; the edited object lives in slot 0 of the second form
+// (Palm object ID 1101), at Palm (10, 20), 70 by 15.
+class PropertiesDialogTest : public ::testing::Test {
+protected:
+    PropertiesDialogTest()
+    {
+        for (const char* name : {"Orders", "Items", "Customers"})
+            document.Data().forms[static_cast<std::size_t>(*document.InsertForm())].name = name;
+    }
+
+    template <class Kind>
+    Kind& Add(const std::string& text = {}, const std::string& id = {})
+    {
+        return AddObject<Kind>(table, {30, 40, 100, 55}, text, id);
+    }
+
+    // The dialog of the object, shown without waiting for it.
+    ObjectPropertiesDialog& Show(FormObject& object)
+    {
+        dialog.emplace(object);
+        dialog->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&*dialog));
+        return *dialog;
+    }
+    template <class Widget>
+    Widget* Get(int control)
+    {
+        auto* widget = qobject_cast<Widget*>(dialog->Control(control));
+        EXPECT_NE(widget, nullptr) << control;
+        return widget;
+    }
+    void Type(int control, const QString& text)
+    {
+        QLineEdit* edit = Get<QLineEdit>(control);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    void Choose(int control, int entry) { Get<QComboBox>(control)->setCurrentIndex(entry); }
+    // A click as the user makes it, wherever the button's text ends.
+    void Click(int control) { Get<QAbstractButton>(control)->click(); }
+    // OK; true when the dialog accepted and closed.
+    bool PressOk()
+    {
+        Click(1);
+        return dialog->result() == QDialog::Accepted && !dialog->isVisible();
+    }
+
+    static RecordedExport Export(const FormObject& object)
+    {
+        RecordedExport exported;
+        object.ExportPalm(exported);
+        return exported;
+    }
+    // The object's storage record, from its kind word to its last byte.
+    static std::vector<std::uint8_t> Record(const FormObject& object)
+    {
+        FormImageBuilder image;
+        object.SaveRecord(image);
+        const std::optional<FormImage> block = image.Finish();
+        EXPECT_TRUE(block);
+        const auto bytes = block->Bytes();
+        return {bytes.begin(), bytes.end() - 4}; // without the closing zero word
+    }
+    static int Little32(const std::vector<std::uint8_t>& bytes, std::size_t at)
+    {
+        return static_cast<int>(static_cast<std::uint32_t>(bytes.at(at)) | bytes.at(at + 1) << 8 |
+                                bytes.at(at + 2) << 16 | static_cast<std::uint32_t>(bytes.at(at + 3)) << 24);
+    }
+    static int Little16(const std::vector<std::uint8_t>& bytes, std::size_t at)
+    {
+        return bytes.at(at) | bytes.at(at + 1) << 8;
+    }
+    static int Big16(const std::vector<std::uint8_t>& bytes, std::size_t at) { return bytes.at(at) << 8 | bytes.at(at + 1); }
+    static std::string Chars(const std::vector<std::uint8_t>& bytes, std::size_t at, std::size_t count)
+    {
+        return {bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at + count)};
+    }
+    // The head every record starts with: the bounds in view pixels and the ID.
+    static void ExpectHead(const std::vector<std::uint8_t>& record, const Bounds& bounds, const std::string& id)
+    {
+        EXPECT_EQ((Bounds{Little32(record, 8), Little32(record, 12), Little32(record, 16), Little32(record, 20)}), bounds);
+        EXPECT_EQ(Chars(record, 24, id.size() + 1), id + '\0');
+    }
+
+    framework::ScopedMessageRecorder messages;
+    CKibDoc document;
+    ObjectTable table{&document, 1};
+    std::optional<ObjectPropertiesDialog> dialog;
+};
+
+constexpr std::size_t kPart = 48; // where a record's kind part starts
+
+} // namespace
+
+TEST_F(PropertiesDialogTest, TheControlTemplateEditsALabel)
+{
+    LabelObject& label = Add<LabelObject>("Unlabled", "LBL!");
+    Show(label);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit Control Properties"));
+    EXPECT_FALSE(Get<QCheckBox>(1077)->isEnabled());
+    EXPECT_FALSE(Get<QCheckBox>(1089)->isEnabled());
+    EXPECT_EQ(Get<QLineEdit>(1000)->text(), QStringLiteral("20"));
+    Type(1004, QStringLiteral("TOTALS")); // the edit takes four characters
+    Type(1005, QStringLiteral("Total:"));
+    Type(1000, QStringLiteral("0"));
+    Choose(1084, 1);
+    ASSERT_TRUE(PressOk());
+
+    EXPECT_EQ(label.objectId, "TOTA");
+    EXPECT_EQ(label.text, "Total:");
+    EXPECT_EQ(label.fontId, 1);
+    EXPECT_EQ(label.bounds, (Bounds{30, 20, 100, 55}));
+    const auto record = Record(label);
+    ExpectHead(record, {30, 20, 100, 55}, "TOTA");
+    EXPECT_EQ(Little32(record, kPart + 4), 1);
+    EXPECT_EQ(Chars(record, kPart + 8, 7), std::string("Total:\0", 7));
+    const RecordedExport exported = Export(label);
+    ASSERT_EQ(exported.formObjects.size(), 1u);
+    const auto& bytes = exported.formObjects[0].bytes;
+    EXPECT_EQ(Big16(bytes, 4), 0); // top
+    EXPECT_EQ(bytes[8], 1);        // font
+    EXPECT_EQ(Chars(bytes, 14, 7), std::string("Total:\0", 7));
+}
+
+TEST_F(PropertiesDialogTest, TheControlTemplateEditsACheckBoxAndItsRelativeMode)
+{
+    CheckBoxObject& box = Add<CheckBoxObject>("Paid");
+    Show(box);
+    EXPECT_FALSE(Get<QComboBox>(1084)->isEnabled());
+    Type(1004, QStringLiteral("PAID"));
+    Click(1077);
+    Click(1011);
+    EXPECT_EQ(Get<QLabel>(1012)->text(), QStringLiteral("Width"));
+    EXPECT_EQ(Get<QLabel>(1013)->text(), QStringLiteral("Height"));
+    EXPECT_EQ(Get<QLineEdit>(1002)->text(), QStringLiteral("70"));
+    Type(1003, QStringLiteral("12"));
+    ASSERT_TRUE(PressOk());
+
+    EXPECT_EQ(box.flags, CheckableObject::kDefaultOn);
+    EXPECT_EQ(box.bounds, (Bounds{30, 40, 100, 52}));
+    const auto record = Record(box);
+    ExpectHead(record, {30, 40, 100, 52}, "PAID");
+    EXPECT_EQ(Little32(record, kPart + 4), 1);
+    const RecordedExport exported = Export(box);
+    ASSERT_EQ(exported.formObjects.size(), 1u);
+    EXPECT_EQ(Big16(exported.formObjects[0].bytes, 8), 12);
+    EXPECT_EQ(Big16(exported.formObjects[0].bytes, 14), 0xD801);
+}
+
+TEST_F(PropertiesDialogTest, TheFieldTemplateEditsAField)
+{
+    FieldObject& field = Add<FieldObject>();
+    Show(field);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit Field Properties"));
+    EXPECT_FALSE(dialog->Control(1005)->isVisibleTo(&*dialog));
+    EXPECT_FALSE(dialog->Control(1095)->isVisibleTo(&*dialog));
+    EXPECT_FALSE(Get<QCheckBox>(1084)->isEnabled());
+    Type(1004, QStringLiteral("WHEN"));
+    Choose(1070, 2);
+    EXPECT_TRUE(Get<QCheckBox>(1084)->isEnabled());
+    Click(1084);
+    Click(1082);
+    Choose(1079, 3);
+    ASSERT_TRUE(PressOk());
+
+    EXPECT_EQ(field.fieldType, 0x8000);
+    EXPECT_EQ(field.GetKind(), ObjectKind::TimeNowField);
+    EXPECT_EQ(field.fieldAttributes, 0);
+    EXPECT_EQ(field.fontId, 7);
+    const auto record = Record(field);
+    ExpectHead(record, {30, 40, 100, 55}, "WHEN");
+    EXPECT_EQ(Little16(record, kPart + 4), 0);
+    EXPECT_EQ(Little16(record, kPart + 6), 0x8000);
+    EXPECT_EQ(Little32(record, kPart + 112), 7);
+    const RecordedExport exported = Export(field);
+    ASSERT_EQ(exported.formObjects.size(), 1u);
+    EXPECT_EQ(Big16(exported.formObjects[0].bytes, 10), 0xC048);
+    EXPECT_EQ(exported.formObjects[0].bytes[38], 7);
+    EXPECT_EQ(field.GetDataFieldCode(), palmdb::FourCharCode("WHEN"));
+}
+
+TEST_F(PropertiesDialogTest, TheFieldTemplateWarnsAboutTheScrollBar)
+{
+    FieldObject& field = Add<FieldObject>({}, "NOTE");
+    Show(field);
+    Click(1020);
+    ASSERT_EQ(messages->messages().size(), 1u);
+    EXPECT_TRUE(messages->messages()[0].text.startsWith(QStringLiteral("This ScrollBar property")));
+    EXPECT_TRUE(Get<QCheckBox>(1020)->isChecked());
+    ASSERT_TRUE(PressOk());
+    EXPECT_EQ(field.fieldAttributes, FieldObject::kEditable | FieldObject::kHasScrollBar);
+}
+
+TEST_F(PropertiesDialogTest, TheButtonTemplateEditsAGotoFormButton)
+{
+    PushButtonObject& button = Add<PushButtonObject>("Button");
+    Show(button);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit ButtonProperties"));
+    EXPECT_FALSE(dialog->Control(1004)->isVisibleTo(&*dialog));
+    EXPECT_FALSE(Get<QComboBox>(1021)->isEnabled());
+    EXPECT_EQ(Get<QComboBox>(1020)->count(), 32);
+    EXPECT_EQ(Get<QComboBox>(1020)->itemText(30), QStringLiteral("Goto Form \"Items\""));
+    Type(1005, QStringLiteral("Items"));
+    Click(1054); // not with "No Action"
+    EXPECT_FALSE(Get<QCheckBox>(1054)->isChecked());
+    Choose(1020, 30);
+    Click(1054);
+    EXPECT_TRUE(Get<QCheckBox>(1054)->isChecked());
+    Click(1041);
+    ASSERT_TRUE(PressOk());
+
+    EXPECT_EQ(button.text, "Items");
+    EXPECT_EQ(button.actionCode, 30);
+    EXPECT_EQ(button.createNew, 1);
+    EXPECT_EQ(button.noFrame, 1);
+    const auto record = Record(button);
+    ExpectHead(record, {30, 40, 100, 55}, "");
+    EXPECT_EQ(Little16(record, kPart + 6), 30);
+    EXPECT_EQ(Little32(record, kPart + 8), 1);
+    EXPECT_EQ(Little32(record, kPart + 12), 1);
+    EXPECT_EQ(Chars(record, kPart + 24, 6), std::string("Items\0", 6));
+    const RecordedExport exported = Export(button);
+    ASSERT_EQ(exported.resources.size(), 1u);
+    EXPECT_EQ(exported.resources[0].type, "Actn");
+    EXPECT_EQ(exported.resources[0].bytes, PalmBytes().u16(7).u16(1100).bytes);
+    EXPECT_EQ(Big16(exported.formObjects.at(0).bytes, 14), 0xE800);
+}
+
+TEST_F(PropertiesDialogTest, ConfigureEditsThePrintDefinitionWhichStaysOnCancel)
+{
+    PushButtonObject& button = Add<PushButtonObject>("Print");
+    Show(button);
+    EXPECT_FALSE(Get<QPushButton>(1107)->isEnabled());
+    Choose(1020, 11);
+    ASSERT_TRUE(Get<QPushButton>(1107)->isEnabled());
+    WhenModalDialogRuns([](QWidget* modal) {
+        auto* configuration = qobject_cast<PrintConfigurationDialog*>(modal);
+        ASSERT_NE(configuration, nullptr);
+        EXPECT_EQ(configuration->windowTitle(), QStringLiteral("Print Configuration"));
+        QTest::keyClicks(configuration->Control(1117), QStringLiteral("NAME"));
+        QTest::keyClicks(configuration->Control(1109), QStringLiteral("2"));
+        QTest::keyClicks(configuration->Control(1110), QStringLiteral("1"));
+        QTest::keyClicks(configuration->Control(1118), QStringLiteral("Name:"));
+        qobject_cast<QAbstractButton*>(configuration->Control(1111))->click();
+        qobject_cast<QAbstractButton*>(configuration->Control(1))->click();
+    });
+    Click(1107);
+    EXPECT_TRUE(button.printItems.empty()); // the dialog holds its own copy until it closes
+    Click(2);
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(button.actionCode, 0);
+    ASSERT_EQ(button.printItems.size(), 1u);
+    EXPECT_EQ(button.printItems.begin()->second, (PrintItem{"NAME", 2, 1, "Name:"}));
+
+    // A print button exports the definition.
+    button.actionCode = 11;
+    const auto record = Record(button);
+    EXPECT_EQ(Little32(record, kPart + 20), 1);
+    const RecordedExport exported = Export(button);
+    ASSERT_EQ(exported.resources.size(), 2u);
+    EXPECT_EQ(exported.resources[1].type, "pRnT");
+    EXPECT_EQ(exported.resources[1].bytes, PalmBytes().u16(1).text("NAME").u8(2).u8(1).cstr("Name:").bytes);
+}
+
+TEST_F(PropertiesDialogTest, ThePopupTemplateEditsAStaticList)
+{
+    PopupListObject& popup = Add<PopupListObject>();
+    Show(popup);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Popup-List Properties"));
+    EXPECT_FALSE(Get<QLineEdit>(1039)->isEnabled());
+    for (const char* item : {"Red", "Green", "Blue"}) {
+        Type(1040, QString::fromLatin1(item));
+        Click(1036);
+    }
+    Get<QListWidget>(1035)->setCurrentRow(1);
+    Click(1037);
+    EXPECT_EQ(Get<QListWidget>(1035)->count(), 2);
+    EXPECT_EQ(dialog->Selection(1035), -1);
+    Type(1004, QStringLiteral("CO"));
+    EXPECT_FALSE(PressOk());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("The Popup-List ID must contain 4 characters.")});
+    EXPECT_TRUE(popup.text.empty());
+    Type(1004, QStringLiteral("COLR"));
+    ASSERT_TRUE(PressOk());
+
+    EXPECT_EQ(popup.text, "Red\nBlue\n");
+    const auto record = Record(popup);
+    ExpectHead(record, {30, 40, 100, 55}, "COLR");
+    EXPECT_EQ(Little32(record, kPart + 4), 0);
+    EXPECT_EQ(Chars(record, kPart + 24, 10), std::string("Red\nBlue\n\0", 10));
+    const RecordedExport exported = Export(popup);
+    ASSERT_EQ(exported.formObjects.size(), 3u);
+    EXPECT_EQ(Chars(exported.formObjects[0].bytes, 20, 4), std::string("Red\0", 4));
+    EXPECT_EQ(Big16(exported.formObjects[1].bytes, 16), 2);
+}
+
+TEST_F(PropertiesDialogTest, ThePopupTemplateEditsADatabaseLink)
+{
+    PopupListObject& popup = Add<PopupListObject>({}, "CUST");
+    Show(popup);
+    Click(1033);
+    EXPECT_TRUE(Get<QLineEdit>(1039)->isEnabled());
+    EXPECT_FALSE(Get<QListWidget>(1035)->isEnabled());
+    EXPECT_FALSE(Get<QRadioButton>(1032)->isChecked());
+    Type(1039, QStringLiteral("DATA"));
+    Type(1041, QStringLiteral("CRTR"));
+    Type(1043, QStringLiteral("NAME"));
+    Click(1096);
+    ASSERT_TRUE(PressOk());
+
+    EXPECT_EQ(popup.flags, PopupListObject::kDatabaseLink | PopupListObject::kLinkOtherFields);
+    const auto record = Record(popup);
+    EXPECT_EQ(Little32(record, kPart + 4), 3);
+    EXPECT_EQ(Chars(record, kPart + 8, 15), std::string("DATA\0CRTR\0NAME\0", 15));
+    const RecordedExport exported = Export(popup);
+    ASSERT_EQ(exported.resources.size(), 1u);
+    EXPECT_EQ(exported.resources[0].type, "PopD");
+    EXPECT_EQ(exported.resources[0].bytes, PalmBytes().text("DATACRTRNAME").u8(1).zeros(3).bytes);
+}
+
+TEST_F(PropertiesDialogTest, TheTableTemplateEditsATable)
+{
+    TableObject& tableObject = Add<TableObject>();
+    Show(tableObject);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit Table Properties"));
+    EXPECT_TRUE(Get<QRadioButton>(1059)->isChecked());
+    Type(1004, QStringLiteral("LIST"));
+    Type(1043, QStringLiteral("DATA"));
+    Type(1044, QStringLiteral("CRTR"));
+    Type(1048, QStringLiteral("NAME"));
+    Type(1049, QStringLiteral("60"));
+    Type(1052, QStringLiteral("QTY"));
+    Type(1053, QStringLiteral("20"));
+    Choose(1058, 2);
+    Click(1060);
+    Type(1045, QStringLiteral("ID"));
+    Type(1046, QStringLiteral("CUST"));
+    Click(1061);
+    ASSERT_TRUE(PressOk());
+
+    EXPECT_EQ(tableObject.columnWidths, (std::array<std::int16_t, 5>{60, 0, 20, 0, 0}));
+    EXPECT_EQ(tableObject.editForm, 2);
+    EXPECT_EQ(tableObject.recordSet, 1);
+    EXPECT_EQ(tableObject.drawFrame, 1);
+    const auto record = Record(tableObject);
+    ExpectHead(record, {30, 40, 100, 55}, "LIST");
+    EXPECT_EQ(Chars(record, kPart + 4, 10), std::string("DATA\0CRTR\0", 10));
+    EXPECT_EQ(Little16(record, kPart + 36), 60);
+    EXPECT_EQ(Little32(record, kPart + 48), 2);
+    EXPECT_EQ(Little32(record, kPart + 52), 1);
+    EXPECT_EQ(Little32(record, kPart + 56), 1);
+    const RecordedExport exported = Export(tableObject);
+    ASSERT_EQ(exported.resources.size(), 1u);
+    const auto expected = PalmBytes()
+                              .text("DATACRTRNAME").zeros(4).text("QTY").zeros(9)
+                              .u16(60).u16(0).u16(20).u16(0).u16(0)
+                              .u16(1100).u16(0xFFFF).text("ID ").u8(0).text("CUST").bytes;
+    EXPECT_EQ(exported.resources[0].bytes, expected);
+    EXPECT_EQ(Big16(exported.formObjects.at(0).bytes, 2), 0xEB00);
+}
+
+TEST_F(PropertiesDialogTest, ARefusedCoordinateKeepsTheDialogOpenWithTheFocusOnIt)
+{
+    LabelObject& label = Add<LabelObject>("Unlabled", "LBL!");
+    Show(label);
+    dialog->activateWindow();
+    Type(1001, QStringLiteral("321"));
+    EXPECT_FALSE(PressOk());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Please enter an integer between -160 and 320.")});
+    EXPECT_EQ(dialog->focusWidget(), dialog->Control(1001));
+    EXPECT_EQ(label.bounds, (Bounds{30, 40, 100, 55}));
+}
+
+TEST_F(PropertiesDialogTest, EditObjectPropertiesRunsTheDialogModally)
+{
+    LabelObject& label = Add<LabelObject>("Unlabled", "LBL!");
+    WhenModalDialogRuns([](QWidget* modal) {
+        auto* properties = qobject_cast<ObjectPropertiesDialog*>(modal);
+        ASSERT_NE(properties, nullptr);
+        properties->SetText(1005, "Changed");
+        properties->reject();
+    });
+    EXPECT_FALSE(EditObjectProperties(label, nullptr));
+    EXPECT_EQ(label.text, "Unlabled");
+
+    WhenModalDialogRuns([](QWidget* modal) {
+        auto* properties = qobject_cast<ObjectPropertiesDialog*>(modal);
+        ASSERT_NE(properties, nullptr);
+        properties->SetText(1005, "Changed");
+        qobject_cast<QAbstractButton*>(properties->Control(1))->click();
+    });
+    EXPECT_TRUE(EditObjectProperties(label, nullptr));
+    EXPECT_EQ(label.text, "Changed");
+}
+
+namespace {
+
+class ViewProperties : public ViewTest {};
+
+} // namespace
+
+TEST_F(ViewProperties, DoubleClickingAnObjectEditsItAndMarksTheProjectModified)
+{
+    const int slot = place(ObjectKind::TextField, {30, 40, 100, 55});
+    select({slot});
+    QString caption;
+    WhenModalDialogRuns([&caption](QWidget* modal) {
+        auto* properties = qobject_cast<ObjectPropertiesDialog*>(modal);
+        ASSERT_NE(properties, nullptr);
+        caption = properties->windowTitle();
+        properties->SetText(1004, "FLD1");
+        properties->SetText(1000, "30");
+        qobject_cast<QAbstractButton*>(properties->Control(1))->click();
+    });
+    QTest::mouseDClick(view.get(), Qt::LeftButton, {}, {50, 45});
+    EXPECT_EQ(caption, QStringLiteral("Edit Field Properties"));
+    EXPECT_EQ(at(slot).objectId, "FLD1");
+    EXPECT_EQ(at(slot).bounds, (Bounds{30, 50, 100, 55}));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(lastStatus(), "x: 10 y: 30  |  w: 70  h: 5  | Field ID: FLD1  ");
+}
