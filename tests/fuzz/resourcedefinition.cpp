@@ -10,11 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto definition = tesr::ResourceDefinition::Parse(std::span(data, size), QStringLiteral("Fuzz.pdr"));
     if (!definition)
         return 0;
-    std::size_t characters = 0;
+    // Several forms of a damaged table may share one record: look at every text of each.
     for (const auto& [formId, form] : definition->forms())
         for (const auto& [controlId, control] : form.controls)
-            characters += static_cast<std::size_t>(control.text.size()) + definition->Control(formId, controlId).text.size();
-    if (characters > 2 * size)
-        __builtin_trap(); // texts come from the file's bytes
+            if (control.text.size() > qsizetype(size) || definition->Control(formId, controlId).controlId != controlId)
+                __builtin_trap(); // a text comes from the file's bytes; lookups find what the map holds
     return 0;
 }

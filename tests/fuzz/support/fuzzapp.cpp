@@ -1,6 +1,8 @@
 #include "fuzzapp.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include "framework/programfolder.h"
@@ -16,4 +18,8 @@ void StartFuzzApplication()
     static QTemporaryDir emptyProgramFolder;
     framework::SetProgramFolder(emptyProgramFolder.path());
     InstallQuietMessages();
+    // The font configuration is read once and kept for the life of the process; reading it
+    // here keeps it out of every input's leak check.
+    QImage warmUp(8, 8, QImage::Format_RGB32);
+    QPainter(&warmUp).drawText(0, 8, QStringLiteral("Aa"));
 }
