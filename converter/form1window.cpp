@@ -188,11 +188,11 @@ QWidget* Form1Window::makeButtonRow()
     row->addWidget(cmdConvert);
     row->addStretch();
     row->addWidget(cmdExit, 0, Qt::AlignBottom);
-    connect(cmdHelp, &QPushButton::clicked, this, &OpenHelpPage);
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { OpenHelpPage(this); });
     connect(cmdConvert, &QPushButton::clicked, &form_, &Form1::CmdConvertClick);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
-    connect(f1, &QShortcut::activated, this, &OpenHelpPage);
+    connect(f1, &QShortcut::activated, this, [this] { OpenHelpPage(this); });
     return buttons;
 }
 

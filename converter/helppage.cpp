@@ -2,22 +2,43 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QPointer>
 #include <QUrl>
 
+#include "framework/helpbrowser.h"
 #include "framework/messageservice.h"
 #include "framework/programfolder.h"
 
 namespace converter {
 
+namespace {
+
+QPointer<framework::HelpBrowser>& helpWindow()
+{
+    static QPointer<framework::HelpBrowser> window;
+    return window;
+}
+
+} // namespace
+
 QString HelpPagePath() { return framework::ProgramFolder() + QStringLiteral("TesrConv.html"); }
 
-void OpenHelpPage()
+void OpenHelpPage(QWidget* owner)
 {
     const QString path = HelpPagePath();
-    if (QFileInfo(path).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    if (!QFileInfo(path).isFile()) {
+        framework::ShowMessage(QStringLiteral("Failed to launch help.\n%1 could not be opened.").arg(path),
+                               QStringLiteral("TesrConv"), framework::MessageIcon::Warning);
         return;
-    framework::ShowMessage(QStringLiteral("Failed to launch help.\n%1 could not be opened.").arg(path),
-                           QStringLiteral("TesrConv"), framework::MessageIcon::Warning);
+    }
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return;
+    QPointer<framework::HelpBrowser>& window = helpWindow();
+    if (!window)
+        window = new framework::HelpBrowser(path, QStringLiteral("TesrConv Help"), owner);
+    window->ShowPage(path);
 }
+
+framework::HelpBrowser* OpenHelpWindow() { return helpWindow(); }
 
 } // namespace converter

@@ -4,9 +4,6 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QPointer>
-#include <QTextBrowser>
-#include <QUrl>
-#include <QVBoxLayout>
 
 #include "designer/appcaption.h"
 #include "framework/messageservice.h"
@@ -37,18 +34,11 @@ QWidget* MainWindowOf(QWidget* owner)
 
 } // namespace
 
-HelpWindow::HelpWindow(const QString& path, QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser)
+HelpWindow::HelpWindow(const QString& path, QWidget* parent)
+    : framework::HelpBrowser(path, QStringLiteral("Using Tesselvane"), parent)
 {
     setObjectName(QStringLiteral("helpWindow"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Using Tesselvane"));
     setWindowIcon(ApplicationIcon());
-    browser_->setOpenExternalLinks(true);
-    browser_->setSource(QUrl::fromLocalFile(path));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(browser_);
-    resize(760, 680);
 }
 
 void ShowHelp(QWidget* owner)
@@ -63,11 +53,7 @@ void ShowHelp(QWidget* owner)
     QPointer<HelpWindow>& window = Instance();
     if (!window)
         window = new HelpWindow(path, MainWindowOf(owner));
-    else
-        window->Browser().setSource(QUrl::fromLocalFile(path));
-    window->show();
-    window->raise();
-    window->activateWindow();
+    window->ShowPage(path);
 }
 
 HelpWindow* OpenHelpWindow() { return Instance(); }

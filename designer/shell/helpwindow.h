@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QWidget>
-
-class QTextBrowser;
+#include "framework/helpbrowser.h"
 
 namespace kib {
 
@@ -10,15 +8,11 @@ namespace kib {
 inline constexpr char kHelpFileName[] = "kib.html";
 
 // A window that shows the help pages.
-class HelpWindow : public QWidget {
+class HelpWindow : public framework::HelpBrowser {
     Q_OBJECT
 
 public:
     explicit HelpWindow(const QString& path, QWidget* parent = nullptr);
-    QTextBrowser& Browser() { return *browser_; }
-
-private:
-    QTextBrowser* browser_;
 };
 
 // Opens the contents of the help in the help window (one for the whole program), or says

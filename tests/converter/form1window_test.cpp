@@ -9,12 +9,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTest>
 #include <QUrl>
 
 #include "converter/form1.h"
 #include "converter/form1window.h"
 #include "converter/helppage.h"
+#include "framework/helpbrowser.h"
 #include "framework/messagerecorder.h"
 #include "framework/programfolder.h"
 
@@ -126,6 +128,22 @@ TEST_F(Form1WindowTest, HelpButtonAndF1OpenTheHelpPage)
     EXPECT_TRUE(messages->texts()[0].startsWith("Failed to launch help."));
     EXPECT_EQ(catcher.opened.size(), 2);
     framework::SetProgramFolder(QStringLiteral(PROGRAM_BIN_DIR));
+}
+
+TEST_F(Form1WindowTest, WithoutADesktopBrowserTheHelpOpensInAWindowOfItsOwn)
+{
+    // The offscreen desktop has no browser to hand the page to.
+    framework::SetProgramFolder(QStringLiteral(PROGRAM_BIN_DIR));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    child<QPushButton>("CmdHelp")->click();
+    ASSERT_NE(OpenHelpWindow(), nullptr);
+    EXPECT_TRUE(OpenHelpWindow()->isVisible());
+    EXPECT_TRUE(OpenHelpWindow()->Browser().toPlainText().contains("Convert It!"));
+    QTest::keyClick(&window, Qt::Key_F1);
+    EXPECT_EQ(window.findChildren<framework::HelpBrowser*>().size(), 1);
+    EXPECT_TRUE(messages->messages().empty());
+    OpenHelpWindow()->close();
 }
 
 TEST_F(Form1WindowTest, TheInstalledHelpPageIsThere)
