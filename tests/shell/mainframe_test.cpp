@@ -12,6 +12,7 @@
 #include "designer/shell/helpwindow.h"
 #include "designer/shell/splashwindow.h"
 #include "designer/commandline.h"
+#include "designer/objects/dialogtemplate.h"
 #include "shellfixture.h"
 
 using namespace kib;
@@ -156,6 +157,22 @@ TEST_F(ShellTest, TheInstalledHelpDescribesEveryMenuCommand)
                                 "Generate Pocket PC Application...", "Undo", "Duplicate", "Import Image", "Lock Controls",
                                 "Cascade", "Arrange Icons", "Tip of the Day...", "ILLEGAL DB NAME!!", "Form Properties"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(command))) << command;
+}
+
+TEST_F(ShellTest, TheInstalledHelpDescribesEveryDialogAndFile)
+{
+    QFile page(PROGRAM_BIN_DIR "/kib.html");
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    QStringList topics;
+    using namespace DialogTemplate;
+    for (int dialog : {kControl, kField, kButton, kPopupList, kTable})
+        topics << QString::fromLatin1(Caption(dialog));
+    topics << "Application Properties" << "Form Properties" << "Print Configuration" << "icon editor"
+           << "Tip of the Day" << "About Tesselvane" << "--generate-palm" << "--generate-pocketpc" << "--help"
+           << "defico.dat" << "tips.txt" << "Tesr.pre" << ".pfd" << ".pdr" << "Kib.conf" << "TESR_DEVICE_ROOT";
+    for (const QString& topic : topics)
+        EXPECT_TRUE(text.contains(topic)) << topic.toStdString();
 }
 
 TEST(SplashWindow, AKeyPressEndsItAndIsUsedUp)
