@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 
 #include "commandline.h"
+#include "convertericon.h"
 #include "form1.h"
 #include "form1window.h"
 #include "framework/messageservice.h"
@@ -37,6 +38,7 @@ int runWindow(int argc, char* argv[])
         return 1;
     }
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(converter::ConverterIcon());
     framework::InstallInteractiveServices(false);
     framework::InstallFileDialogService(std::make_unique<converter::NameChoiceDialogService>());
     converter::Form1 form;

@@ -1,7 +1,10 @@
 #include "qtmessageservice.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include <array>
 #include <utility>
@@ -50,6 +53,21 @@ QMessageBox::StandardButtons boxButtons(MessageButtons buttons)
     return QMessageBox::Ok;
 }
 
+// A box sizes itself to its text and buttons; a short text under a long caption would leave
+// the caption cut short in the title bar. Room for the title bar's icon and buttons included.
+void fitCaption(QMessageBox& box, const QString& caption)
+{
+    constexpr int titleBarControls = 120;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(caption) + titleBarControls;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 } // namespace
 
 MessageAnswer QtMessageService::show(const Message& message)
@@ -57,6 +75,7 @@ MessageAnswer QtMessageService::show(const Message& message)
     QMessageBox box(boxIcon(message.icon), message.caption, message.text, boxButtons(message.buttons),
                     QApplication::activeWindow());
     box.setDefaultButton(toButton(message.effectiveDefault()));
+    fitCaption(box, message.caption);
     const auto clicked = static_cast<QMessageBox::StandardButton>(box.exec());
     for (const auto& [a, b] : kAnswers)
         if (b == clicked)

@@ -1,5 +1,6 @@
 #include "kibapp.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -14,6 +15,7 @@
 #include "framework/qtfiledialogservice.h"
 #include "helpwindow.h"
 #include "mainframe.h"
+#include "pictures.h"
 #include "splashwindow.h"
 #include "tipdialog.h"
 
@@ -56,6 +58,8 @@ bool CKibApp::InitInstance(const QStringList& arguments)
     if (!options.programFolder.isEmpty())
         framework::SetProgramFolder(options.programFolder);
 
+    // Every window of the designer shows its icon, message boxes and file dialogs included.
+    QApplication::setWindowIcon(ApplicationIcon());
     mainFrame_ = std::make_unique<CMainFrame>();
     documents_ = std::make_unique<DocumentManager>(*mainFrame_, recentFiles_);
     mainFrame_->SetApplicationCommands(this);

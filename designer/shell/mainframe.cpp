@@ -43,8 +43,10 @@ CMainFrame::CMainFrame()
     setObjectName(QStringLiteral("mainFrame"));
     setWindowIcon(ApplicationIcon());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // The window's frame starts at the top left, so that its title bar stays on the screen.
         const QRect area = screen->availableGeometry();
-        setGeometry(area.x(), area.y(), screen->geometry().width(), screen->geometry().height() - 60);
+        move(area.topLeft());
+        resize(screen->geometry().width(), screen->geometry().height() - 60);
     }
     setCentralWidget(mdiArea_);
     // Keys of every command work in every window, whether or not a menu shows the command.

@@ -45,8 +45,6 @@ FormWindow* RuntimeSession::FindOrCreateFormWindow(std::int32_t formId)
         return known;
     }
     auto created = std::make_unique<FormWindow>(definition_.Form(formId));
-    if (current_)
-        created->move(current_->pos());
     connect(created.get(), &FormWindow::command, this,
             [this, w = created.get()](std::uint32_t id) { HandleCommand(*w, id); });
     return windows_.emplace(formId, std::move(created)).first->second.get();
@@ -60,6 +58,10 @@ void RuntimeSession::SwitchToForm(std::int32_t target, const std::function<void(
         return;
     current_ = next;
     recordStep();
+    // The forms share the one screen of the handheld: the next takes the place of the last,
+    // also when the window manager placed a hidden window elsewhere.
+    if (old && old != next)
+        next->move(old->pos());
     next->show();
     next->raise();
     next->activateWindow();

@@ -243,6 +243,19 @@ TEST_F(RuntimeSessionTest, GoingToAFormAndBackSwapsTheWindowsAndKeepsOneSetOfCon
     EXPECT_EQ(storedName(1), "Cy");
 }
 
+TEST_F(RuntimeSessionTest, EachFormTakesThePlaceOfTheOneItReplaces)
+{
+    start();
+    FormWindow* shop = &window();
+    shop->move(300, 200);
+    click(kGoToNotes);
+    FormWindow* notes = &window();
+    EXPECT_EQ(notes->pos(), QPoint(300, 200));
+    notes->move(40, 30);
+    click(kBack);
+    EXPECT_EQ(shop->pos(), QPoint(40, 30));
+}
+
 TEST_F(RuntimeSessionTest, GoingToAFormTheDefinitionLacksKeepsTheFormOnShow)
 {
     startSingleForm({{4, 3, 4200, "Away"}, {4, 2, 0, "Clear"}, {3, 0, 0, "text"}});
