@@ -1,0 +1,35 @@
+// 1-bit BMP files read as ink values, from bytes and from a file as a text names it, and
+// ink values written as BMP files. An ink value read from a BMP comes back the same through
+// the BMP written for it.
+#include <cstddef>
+#include <cstdint>
+
+#include <QFile>
+
+#include "converter/inkfiles.h"
+#include "converter/inkpicture.h"
+#include "support/converterfuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::span<const std::uint8_t> bytes(data, size);
+    const auto ink = converter::InkFromBmp(bytes);
+    if (ink && ink->size() > converter::kInkHeaderSize) {
+        const auto again = converter::InkFromBmp(converter::BmpFromInk(ink.value()));
+        if (!again || again.value() != ink.value())
+            __builtin_trap();
+    }
+    (void)converter::BmpFromInk(bytes);
+
+    const QString bmp = ScratchFile(QStringLiteral("ink.bmp"));
+    QFile file(bmp);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+        __builtin_trap();
+    file.close();
+    const auto fromFile = converter::BMPToDink(bmp);
+    // Only the file's size limit sets the two apart.
+    if (qint64(size) <= converter::kMaxInkFileSize && (fromFile.ok() != ink.ok() || (fromFile && fromFile.value() != ink.value())))
+        __builtin_trap();
+    return 0;
+}
