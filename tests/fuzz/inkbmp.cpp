@@ -1,5 +1,5 @@
 // 1-bit BMP files read as ink values, from bytes and from a file as a text names it, and
-// ink values written as BMP files. An ink value read from a BMP comes back the same through
+// ink values of a database written as BMP files. An ink value read from a BMP comes back the same through
 // the BMP written for it.
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!again || again.value() != ink.value())
             __builtin_trap();
     }
-    (void)converter::BmpFromInk(bytes);
+    // The same bytes as an ink value of a database, written as a BMP file.
+    (void)converter::DinkToBMP(bytes, 1, ScratchFile(QStringLiteral("ink.txt")));
 
     const QString bmp = ScratchFile(QStringLiteral("ink.bmp"));
     QFile file(bmp);
