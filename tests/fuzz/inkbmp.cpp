@@ -1,10 +1,8 @@
-// 1-bit BMP files read as ink values, from bytes and from a file as a text names it, and
-// ink values of a database written as BMP files. An ink value read from a BMP comes back the same through
-// the BMP written for it.
+// 1-bit BMP files read as ink values, from bytes and from a file as a text names it, and ink
+// values of a database written as BMP files. An ink value read from a BMP comes back the same
+// through the BMP written for it.
 #include <cstddef>
 #include <cstdint>
-
-#include <QFile>
 
 #include "converter/inkfiles.h"
 #include "converter/inkpicture.h"
@@ -22,15 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The same bytes as an ink value of a database, written as a BMP file.
     (void)converter::DinkToBMP(bytes, 1, ScratchFile(QStringLiteral("ink.txt")));
 
-    const QString bmp = ScratchFile(QStringLiteral("ink.bmp"));
-    QFile file(bmp);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
-        __builtin_trap();
-    file.close();
+    const QString bmp = WriteScratchFile(QStringLiteral("ink.bmp"), data, size);
     const auto fromFile = converter::BMPToDink(bmp);
     // Only the file's size limit sets the two apart.
-    if (qint64(size) <= converter::kMaxInkFileSize && (fromFile.ok() != ink.ok() || (fromFile && fromFile.value() != ink.value())))
+    const bool same = fromFile.ok() == ink.ok() && (!fromFile || fromFile.value() == ink.value());
+    if (qint64(size) <= converter::kMaxInkFileSize && !same)
         __builtin_trap();
     return 0;
 }

@@ -4,20 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include <QFile>
-
 #include "converter/palmtotext.h"
 #include "support/converterfuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString pdb = ScratchFile(QStringLiteral("in.pdb"));
+    const QString pdb = WriteScratchFile(QStringLiteral("in.pdb"), data, size);
     const QString txt = ScratchFile(QStringLiteral("out.txt"));
-    QFile file(pdb);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
-        __builtin_trap();
-    file.close();
     converter::TransferDefinition fromRecords;
     (void)converter::ConvertPalmToText(pdb, txt, fromRecords, IgnoreProgress);
     converter::TransferDefinition everyType = EveryFieldType();

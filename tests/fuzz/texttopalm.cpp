@@ -47,13 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         definition = file->definition;
         text = input.sliced(formFeed + 1);
     }
-    const QString txt = ScratchFile(QStringLiteral("in.txt"));
+    const QString txt = WriteScratchFile(QStringLiteral("in.txt"), reinterpret_cast<const std::uint8_t*>(text.data()),
+                                         std::size_t(text.size()));
     const QString pdb = ScratchFile(QStringLiteral("out.pdb"));
     QFile::remove(pdb);
-    QFile file(txt);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.data(), text.size()) != text.size())
-        __builtin_trap();
-    file.close();
     const converter::TextToPalmOutcome outcome = converter::ConvertTextToPalm(txt, pdb, definition, IgnoreProgress);
     if (outcome.error.isEmpty() && !readsBack(pdb, outcome.records, definition.FieldCount()))
         __builtin_trap();

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+#include "converter/conversionfixtures.h"
 #include "converter/palmtotext.h"
 #include "converter/texttopalm.h"
 #include "designer/generators/palmapplication.h"
@@ -35,36 +36,12 @@ namespace {
 const QByteArray kPrevious = "The previous version of this file, which must survive.";
 const QString kData = QStringLiteral(TEST_DATA_DIR "/converter/");
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 void ignoreProgress(const QString&, qint64, qint64) {}
 
 // The task list's fields, as its transfer definition would give them.
 converter::TransferDefinition taskDefinition()
 {
-    converter::TransferDefinition d;
-    d.Loaded = true;
-    d.DatabaseName = "Tasks";
-    d.TypeCode = "DATA";
-    d.CreatorCode = "TaSk";
-    const std::pair<const char*, std::int16_t> fields[] = {{"TASK", 0}, {"DONE", 1}, {"DUE", 2},
-                                                            {"AT", 3},   {"WAKE", 6}, {"PRIO", 4}};
-    for (const auto& [name, type] : fields) {
-        d.FieldNames.push_back(converter::FourCharacters(name));
-        d.FieldTypes.push_back(type);
-    }
-    return d;
+    return fixtures::Definition({{"TASK", 0}, {"DONE", 1}, {"DUE", 2}, {"AT", 3}, {"WAKE", 6}, {"PRIO", 4}});
 }
 
 // One file the suite writes: how to write it into a folder, giving what the user was told
@@ -154,7 +131,7 @@ TEST_F(InterruptedWrites, AFileCutShortOrKilledMidWriteLeavesThePreviousFileWhol
         QTemporaryDir dir;
         const QDir folder(dir.path());
         const QString path = folder.filePath(output.name);
-        writeFile(path, kPrevious);
+        fixtures::WriteFile(path, kPrevious);
 
         QString report;
         {
@@ -164,12 +141,12 @@ TEST_F(InterruptedWrites, AFileCutShortOrKilledMidWriteLeavesThePreviousFileWhol
         }
         EXPECT_TRUE(report.contains(QStringLiteral("Cannot write %1: File too large").arg(output.name)))
             << report.toStdString();
-        EXPECT_EQ(readFile(path), kPrevious);
+        EXPECT_EQ(fixtures::ReadFile(path), kPrevious);
         EXPECT_EQ(folder.entryList(QDir::Files), QStringList(output.writtenBefore) << output.name) << "nothing left over";
 
         // Killed by the write that passed the limit, half-way through the file.
         EXPECT_TRUE(KilledMidWrite(limit, [&] { (void)output.write(folder); }));
-        EXPECT_EQ(readFile(path), kPrevious);
+        EXPECT_EQ(fixtures::ReadFile(path), kPrevious);
     }
 }
 
