@@ -35,6 +35,15 @@ QString InkFileName(const QString& textFileName, int recNum)
 
 palmdb::Result<QString> DinkToBMP(std::span<const std::uint8_t> dinkString, int recNum, const QString& textFileName)
 {
+    const InkSize size = InkPictureSize(dinkString);
+    if (BmpFileSize(size) > std::size_t(kMaxInkFileSize))
+        return palmdb::Result<QString>::failure(QStringLiteral("The ink picture of record %1 is %2 by %3 pixels, too "
+                                                               "large for a picture file of %4 bytes")
+                                                    .arg(recNum)
+                                                    .arg(size.width)
+                                                    .arg(size.height)
+                                                    .arg(kMaxInkFileSize)
+                                                    .toStdString());
     const QString path = InkFileName(textFileName, recNum);
     const Bytes bmp = BmpFromInk(dinkString);
     QString error;

@@ -19,7 +19,9 @@ palmdb::Result<Bytes> BMPToDink(const QString& bmpFileName);
 // characters, the record number as four digits, ".BMP" ("list.txt", 7 -> "list0007.BMP").
 QString InkFileName(const QString& textFileName, int recNum);
 
-// Writes the ink value as a BMP file beside the text file and gives the file's path.
+// Writes the ink value as a BMP file beside the text file and gives the file's path. A value
+// whose BMP file would be larger than kMaxInkFileSize is refused: it could not be read back,
+// and a damaged header of a few bytes may claim half a gigabyte of pixels.
 palmdb::Result<QString> DinkToBMP(std::span<const std::uint8_t> dinkString, int recNum, const QString& textFileName);
 
 } // namespace converter

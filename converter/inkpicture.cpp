@@ -136,10 +136,19 @@ palmdb::Result<Bytes> InkFromBmp(std::span<const std::uint8_t> bmpFile)
     return out.take();
 }
 
+InkSize InkPictureSize(std::span<const std::uint8_t> dinkString)
+{
+    return {Asc2(dinkString), Asc2(dinkString.size() > 2 ? dinkString.subspan(2) : std::span<const std::uint8_t>())};
+}
+
+std::size_t BmpFileSize(InkSize size)
+{
+    return kBmpHeaderSize + RowLength(ImageType::Bmp, size.width) * std::size_t(size.height);
+}
+
 Bytes BmpFromInk(std::span<const std::uint8_t> dinkString)
 {
-    const int width = Asc2(dinkString);
-    const int height = Asc2(dinkString.size() > 2 ? dinkString.subspan(2) : std::span<const std::uint8_t>());
+    const auto [width, height] = InkPictureSize(dinkString);
     const std::span<const std::uint8_t> rows =
         dinkString.size() > kInkHeaderSize ? dinkString.subspan(kInkHeaderSize) : std::span<const std::uint8_t>();
     Bytes bmp = SetImageString(ImageType::Bmp, width, height);

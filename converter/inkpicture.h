@@ -44,6 +44,16 @@ void SetPoint(ImageType imageType, int dinkWidth, int xx, int yy, Bytes& imageSt
 // rows is refused.
 palmdb::Result<Bytes> InkFromBmp(std::span<const std::uint8_t> bmpFile);
 
+// The size an ink value claims: the ink header's first two numbers (0 when missing).
+struct InkSize {
+    int width = 0;
+    int height = 0;
+};
+InkSize InkPictureSize(std::span<const std::uint8_t> dinkString);
+
+// The size of the BMP file of a picture.
+std::size_t BmpFileSize(InkSize size);
+
 // The 1-bit BMP file (black ink on white) of a Palm ink bitmap. The size comes from the
 // ink header's first two numbers; missing bytes count as no ink.
 Bytes BmpFromInk(std::span<const std::uint8_t> dinkString);

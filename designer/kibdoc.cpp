@@ -136,8 +136,12 @@ bool CKibDoc::SaveDocument(const QString& path, QString* cause)
 {
     const std::vector<std::uint8_t> bytes = Store();
     const QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-    if (!framework::WriteFileSafely(path, data, cause)) {
-        Tell(QStringLiteral("Failed to save document."), framework::MessageIcon::Error);
+    QString why;
+    if (!framework::WriteFileSafely(path, data, &why)) {
+        // The framework's sentence, then which file and why, so that the user can act on it.
+        Tell(QStringLiteral("Failed to save document.\n%1").arg(why), framework::MessageIcon::Error);
+        if (cause)
+            *cause = why;
         return false;
     }
     pathName_ = path;

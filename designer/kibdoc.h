@@ -53,8 +53,9 @@ public:
     // each form's objects are read in their old layout and its image is rebuilt.
     bool Load(std::span<const std::uint8_t> bytes);
 
-    // Open and save with the framework's messages; a failed save leaves the old file whole.
-    // On success the document takes the path and is unmodified.
+    // Open and save with the framework's messages; a failed save leaves the old file whole
+    // and its message says which file and why. On success the document takes the path and
+    // is unmodified.
     bool OpenDocument(const QString& path);
     bool SaveDocument(const QString& path, QString* cause = nullptr);
     const QString& PathName() const { return pathName_; }

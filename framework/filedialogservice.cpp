@@ -15,10 +15,11 @@ std::unique_ptr<FileDialogService>& installed()
 std::optional<QString> ScriptedFileDialogs::ask(const FileDialogRequest& request)
 {
     requests_.push_back(request);
-    if (script_.empty())
-        return std::nullopt;
-    auto answer = std::move(script_.front());
-    script_.pop_front();
+    std::optional<QString> answer;
+    if (!script_.empty()) {
+        answer.swap(script_.front());
+        script_.pop_front();
+    }
     return answer;
 }
 

@@ -20,6 +20,23 @@ QString describe(const QString& path, const QString& cause)
     return QStringLiteral("Cannot write %1: %2").arg(QFileInfo(path).fileName(), cause);
 }
 
+// A write that the system cuts short (the disk fills, the file reaches its size limit) gives
+// no reason: only the next write, where the first one stopped, fails with one. So the rest is
+// written again until everything is written or a write fails outright and says why.
+bool writeAll(QSaveFile& file, const QByteArray& data)
+{
+    for (qsizetype done = 0; done < data.size();) {
+        const qint64 written = file.write(data.constData() + done, data.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    // Small writes wait in the file's buffer; flush them here, since commit() can report
+    // success for a buffer that did not reach the disk whole. A flush cut short keeps the
+    // rest in the buffer, and the second one tells why.
+    return file.flush() || file.flush();
+}
+
 } // namespace
 
 bool WriteFileSafely(const QString& path, const QByteArray& data, QString* error, QFileDevice::Permissions permissions)
@@ -27,9 +44,7 @@ bool WriteFileSafely(const QString& path, const QByteArray& data, QString* error
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(error, describe(path, file.errorString()));
-    // Small writes wait in the file's buffer; flush them here, since commit() can report
-    // success for a buffer that did not reach the disk whole.
-    if (file.write(data) != data.size() || !file.flush()) {
+    if (!writeAll(file, data)) {
         const QString cause = file.errorString();
         file.cancelWriting();
         return fail(error, describe(path, cause));

@@ -96,9 +96,10 @@ QByteArray ResourceDefinitionWriter::Serialise() const
 
 bool ResourceDefinitionWriter::WriteDefinitionFile(const QString& path) const
 {
-    if (framework::WriteFileSafely(path, Serialise()))
+    QString cause;
+    if (framework::WriteFileSafely(path, Serialise(), &cause))
         return true;
-    framework::ShowMessage(QStringLiteral("Error writing file"), QStringLiteral("Tesselvane"));
+    framework::ShowMessage(QStringLiteral("Error writing file\n%1").arg(cause), QStringLiteral("Tesselvane"));
     return false;
 }
 

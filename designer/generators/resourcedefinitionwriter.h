@@ -50,7 +50,7 @@ public:
     QByteArray Serialise() const;
 
     // Writes the file safely (the old file stays whole when the write fails); on failure
-    // tells the user "Error writing file" and reports false.
+    // tells the user "Error writing file" with the file and the cause, and reports false.
     bool WriteDefinitionFile(const QString& path) const;
 
 private:

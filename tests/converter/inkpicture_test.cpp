@@ -140,3 +140,26 @@ TEST(InkFiles, NamesWritesAndReadsPictureFiles)
     ASSERT_FALSE(refused.ok());
     EXPECT_NE(refused.error().find("32767"), std::string::npos);
 }
+
+// Only what BMPToDink reads back is written: a damaged header could claim 65535 by 65535 pixels.
+TEST(InkFiles, PicturesTooLargeForAPictureFileAreRefused)
+{
+    QTemporaryDir dir;
+    const struct {
+        std::uint8_t width, height[2];
+        bool written;
+    } cases[] = {
+        {255, {0x03, 0xFE}, true},  // 62 + 32 x 1022 = 32766 bytes
+        {255, {0x03, 0xFF}, false}, // 32798 bytes
+        {255, {0xFF, 0xFF}, false},
+    };
+    for (const auto& c : cases) {
+        const Bytes header{0, c.width, c.height[0], c.height[1]};
+        const auto path = DinkToBMP(header, 1, dir.filePath(QStringLiteral("big.txt")));
+        EXPECT_EQ(path.ok(), c.written) << int(c.height[0]) << " " << int(c.height[1]);
+        if (path)
+            EXPECT_TRUE(BMPToDink(path.value()).ok());
+        else
+            EXPECT_NE(path.error().find("too large for a picture file of 32767 bytes"), std::string::npos);
+    }
+}

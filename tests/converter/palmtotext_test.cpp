@@ -99,6 +99,20 @@ TEST_F(PalmToText, InkGoesIntoBmpFilesNamedAfterTheRecord)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("list0001.BMP"))));
 }
 
+TEST_F(PalmToText, AnInkPictureTooLargeForAFileStopsTheConversion)
+{
+    // Four damaged bytes claim 65535 by 65535 pixels: half a gigabyte of BMP.
+    WriteFile(txt(), QByteArray("previous text"));
+    WriteFile(pdb(), Database({Record({{"SIGN", 5, Bytes{0xFF, 0xFF, 0xFF, 0xFF}}})}));
+    TransferDefinition d;
+    const auto count = ConvertPalmToText(pdb(), txt(), d, log.callback());
+    ASSERT_FALSE(count.ok());
+    EXPECT_EQ(count.error(),
+              "The ink picture of record 1 is 65535 by 65535 pixels, too large for a picture file of 32767 bytes.");
+    EXPECT_EQ(ReadFile(txt()), "previous text");
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("list0001.BMP"))));
+}
+
 TEST_F(PalmToText, StatusEveryTwentyRecords)
 {
     TransferDefinition d;

@@ -257,7 +257,8 @@ TEST(ProjectFile, OpenAndSaveUseTheFileAndReportFailures)
     QString cause;
     EXPECT_FALSE(doc.SaveDocument(dir.filePath("no/such/folder/x.pfa"), &cause));
     EXPECT_FALSE(cause.isEmpty());
-    EXPECT_EQ(messages->texts(), (QStringList{"Failed to open document.", "Failed to save document."}));
+    EXPECT_EQ(messages->texts(), (QStringList{"Failed to open document.", "Failed to save document.\n" + cause}));
+    EXPECT_TRUE(cause.startsWith("Cannot write x.pfa: ")) << cause.toStdString();
     EXPECT_EQ(doc.PathName(), path);
 }
 
@@ -281,7 +282,7 @@ TEST(ProjectFile, ASaveCutShortKeepsThePreviousFile)
 
     EXPECT_FALSE(saved);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(messages->texts(), QStringList{"Failed to save document."});
+    EXPECT_EQ(messages->texts(), QStringList{"Failed to save document.\nCannot write keep.pfa: File too large"});
     EXPECT_EQ(ReadFile(path), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.pfa"});
 }

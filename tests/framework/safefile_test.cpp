@@ -53,7 +53,7 @@ TEST(SafeFile, WriteCutShortKeepsTheOldFileAndSaysWhy)
 
         EXPECT_FALSE(written);
         EXPECT_EQ(contents(path), "precious");
-        EXPECT_TRUE(error.contains("keep.pfa")) << error.toStdString();
+        EXPECT_EQ(error, "Cannot write keep.pfa: File too large");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.pfa"});
     }
 }

@@ -112,7 +112,8 @@ TEST(ResourceDefinitionWriter, WritesTheFileOrSaysItCouldNot)
 
     framework::ScopedMessageRecorder messages;
     EXPECT_FALSE(writer.WriteDefinitionFile(dir.filePath("missing/Shop.pdr")));
-    EXPECT_EQ(messages->texts(), QStringList{"Error writing file"});
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_TRUE(messages->texts()[0].startsWith("Error writing file\nCannot write Shop.pdr: ")) << messages->texts()[0].toStdString();
 }
 
 TEST(ResourceDefinitionWriter, ReaderTakesBackEveryField)
