@@ -1,5 +1,6 @@
 #include "helpbrowser.h"
 
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -16,7 +17,11 @@ HelpBrowser::HelpBrowser(const QString& path, const QString& title, QWidget* par
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
-    resize(760, 680);
+    // A comfortable reading size, but never taller or wider than the screen it opens on.
+    QSize size(760, 680);
+    if (const QScreen* shown = screen())
+        size = size.boundedTo(shown->availableGeometry().size() * 9 / 10);
+    resize(size);
 }
 
 void HelpBrowser::ShowPage(const QString& path)
