@@ -1,7 +1,7 @@
-// A write that fails half-way (the disk is full: a file size limit) or is cut off by the
-// death of the process (killed the moment its file reaches a size) must leave the previous
-// file, or the previous records, as they were; a failure the program lives to see is told
-// in words that name the file and the cause.
+// A write that fails half-way (the disk is full: a file size limit), is cut off by the death
+// of the process (killed the moment its file reaches a size) or may not happen at all (a
+// read-only folder) must leave the previous file, or the previous records, as they were; a
+// failure the program lives to see is told in words that name the file and the cause.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 
@@ -30,6 +31,7 @@
 #include "runtime/runtimetestsupport.h"
 #include "support/filesizelimit.h"
 #include "support/killedmidwrite.h"
+#include "support/withoutwriteaccess.h"
 
 namespace {
 
@@ -150,6 +152,36 @@ TEST_F(InterruptedWrites, AFileCutShortOrKilledMidWriteLeavesThePreviousFileWhol
     }
 }
 
+// Makes a folder readable by everyone, so that a child without write access may still read it.
+void openToReaders(const QString& folder)
+{
+    QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup |
+                                      QFile::ExeGroup);
+}
+
+TEST_F(InterruptedWrites, AFolderThatMayNotBeWrittenKeepsThePreviousFileAndTheUserIsToldWhy)
+{
+    // The templates and the database to convert stay readable.
+    openToReaders(program.path(QString()));
+    openToReaders(source.path());
+    for (const Output& output : outputs) {
+        if (!output.writtenBefore.isEmpty())
+            continue; // the command already stops at the file it writes first
+        SCOPED_TRACE(output.name);
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        const QString path = folder.filePath(output.name);
+        fixtures::WriteFile(path, kPrevious);
+        EXPECT_TRUE(WithoutWriteAccess(dir.path(), [&] {
+            const QString report = output.write(folder);
+            std::fprintf(stderr, "%s: %s\n", output.name, qPrintable(report));
+            return report.contains(QStringLiteral("Cannot write %1: ").arg(output.name));
+        }));
+        EXPECT_EQ(fixtures::ReadFile(path), kPrevious);
+        EXPECT_EQ(folder.entryList(QDir::Files), QStringList{output.name}) << "nothing left over";
+    }
+}
+
 namespace {
 
 // The sample application's records, each store opened afresh: a killed child must share
@@ -232,4 +264,18 @@ TEST(InterruptedRecordWrites, ARecordSaveThatFailsOrIsKilledLeavesTheStoreAsItWa
     EXPECT_EQ(after.names(), QStringList{"Ann"});
     EXPECT_TRUE(after.add("Cy"));
     EXPECT_EQ(after.names(), (QStringList{"Ann", "Cy"}));
+}
+
+TEST(InterruptedRecordWrites, ADeviceFolderThatMayNotBeWrittenKeepsTheRecordsAndTheUserIsTold)
+{
+    QTemporaryDir device;
+    ASSERT_TRUE(RecordStore(device.path()).add("Ann"));
+    EXPECT_TRUE(WithoutWriteAccess(device.path(), [&] {
+        framework::ScopedMessageRecorder messages;
+        const bool saved = RecordStore(device.path()).add("Bob");
+        std::fprintf(stderr, "told: %s\n", qPrintable(messages->texts().join(" / ")));
+        return !saved && !messages->texts().isEmpty();
+    }));
+    EXPECT_EQ(integrity(ce::ObjectStore::FileIn(device.path())), "ok");
+    EXPECT_EQ(RecordStore(device.path()).names(), QStringList{"Ann"});
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Runs `body` in a child process that may read `folder` but not write into it, as when the
+// folder is read-only: the folder loses its write permissions for the while, and a child of
+// root, which writes anywhere, first becomes an ordinary user. True when `body` returned true.
+// Whatever the child must read elsewhere has to be readable by others.
+inline bool WithoutWriteAccess(const QString& folder, const std::function<bool()>& body)
+{
+    const QFile::Permissions before = QFile::permissions(folder);
+    constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                             QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(folder, kReadOnly);
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(2);
+        _exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    const bool finished = child > 0 && waitpid(child, &status, 0) == child;
+    QFile::setPermissions(folder, before);
+    return finished && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
