@@ -172,11 +172,14 @@ TEST_F(InterruptedWrites, AFolderThatMayNotBeWrittenKeepsThePreviousFileAndTheUs
         const QDir folder(dir.path());
         const QString path = folder.filePath(output.name);
         fixtures::WriteFile(path, kPrevious);
-        EXPECT_TRUE(WithoutWriteAccess(dir.path(), [&] {
+        const std::optional<bool> told = WithoutWriteAccess(dir.path(), [&] {
             const QString report = output.write(folder);
             std::fprintf(stderr, "%s: %s\n", output.name, qPrintable(report));
             return report.contains(QStringLiteral("Cannot write %1: ").arg(output.name));
-        }));
+        });
+        if (!told)
+            GTEST_SKIP() << "root cannot become another user here";
+        EXPECT_TRUE(*told);
         EXPECT_EQ(fixtures::ReadFile(path), kPrevious);
         EXPECT_EQ(folder.entryList(QDir::Files), QStringList{output.name}) << "nothing left over";
     }
@@ -270,12 +273,15 @@ TEST(InterruptedRecordWrites, ADeviceFolderThatMayNotBeWrittenKeepsTheRecordsAnd
 {
     QTemporaryDir device;
     ASSERT_TRUE(RecordStore(device.path()).add("Ann"));
-    EXPECT_TRUE(WithoutWriteAccess(device.path(), [&] {
+    const std::optional<bool> told = WithoutWriteAccess(device.path(), [&] {
         framework::ScopedMessageRecorder messages;
         const bool saved = RecordStore(device.path()).add("Bob");
         std::fprintf(stderr, "told: %s\n", qPrintable(messages->texts().join(" / ")));
         return !saved && !messages->texts().isEmpty();
-    }));
+    });
+    if (!told)
+        GTEST_SKIP() << "root cannot become another user here";
+    EXPECT_TRUE(*told);
     EXPECT_EQ(integrity(ce::ObjectStore::FileIn(device.path())), "ok");
     EXPECT_EQ(RecordStore(device.path()).names(), QStringList{"Ann"});
 }

@@ -4,15 +4,18 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
 // Runs `body` in a child process that may read `folder` but not write into it, as when the
 // folder is read-only: the folder loses its write permissions for the while, and a child of
-// root, which writes anywhere, first becomes an ordinary user. True when `body` returned true.
+// root, which writes anywhere, first becomes an ordinary user. What `body` returned; nothing
+// when the child could not give up root's rights (a container without other users).
 // Whatever the child must read elsewhere has to be readable by others.
-inline bool WithoutWriteAccess(const QString& folder, const std::function<bool()>& body)
+inline std::optional<bool> WithoutWriteAccess(const QString& folder, const std::function<bool()>& body)
 {
+    constexpr int kNoOtherUser = 2;
     const QFile::Permissions before = QFile::permissions(folder);
     constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
@@ -21,11 +24,13 @@ inline bool WithoutWriteAccess(const QString& folder, const std::function<bool()
     if (child == 0) {
         constexpr uid_t kNobody = 65534;
         if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
-            _exit(2);
+            _exit(kNoOtherUser);
         _exit(body() ? 0 : 1);
     }
     int status = 0;
     const bool finished = child > 0 && waitpid(child, &status, 0) == child;
     QFile::setPermissions(folder, before);
+    if (finished && WIFEXITED(status) && WEXITSTATUS(status) == kNoOtherUser)
+        return std::nullopt;
     return finished && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
