@@ -10,7 +10,7 @@
 #include "framework/programfolder.h"
 #include "generators/palmapplication.h"
 #include "generators/pocketpcgenerator.h"
-#include "kibdoc.h"
+#include "designer/document/kibdoc.h"
 
 namespace kib {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "designer/projectdata.h"
+#include "designer/document/projectdata.h"
 
 namespace kib {
 

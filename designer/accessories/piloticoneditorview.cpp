@@ -7,7 +7,7 @@
 #include <array>
 
 #include "designer/commandids.h"
-#include "designer/kibdoc.h"
+#include "designer/document/kibdoc.h"
 
 namespace kib {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "designer/projectdata.h"
+#include "designer/document/projectdata.h"
 
 namespace kib {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "designer/projectdata.h"
+#include "designer/document/projectdata.h"
 #include "palmdb/bytewriter.h"
 
 namespace kib {

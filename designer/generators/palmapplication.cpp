@@ -7,7 +7,7 @@
 
 #include "applicationresources.h"
 #include "designer/appcaption.h"
-#include "designer/kibdoc.h"
+#include "designer/document/kibdoc.h"
 #include "designer/objects/objecttable.h"
 #include "designer/objects/palmids.h"
 #include "formdatarecords.h"

@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "designer/appcaption.h"
-#include "designer/kibdoc.h"
+#include "designer/document/kibdoc.h"
 #include "designer/objects/objecttable.h"
 #include "designer/objects/palmids.h"
 #include "designer/objects/pushbuttonobject.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "designer/kibdoc.h"
+#include "designer/document/kibdoc.h"
 #include "formobject.h"
 #include "objecttable.h"
 

@@ -17,7 +17,7 @@
 
 #include "designer/appcaption.h"
 #include "designer/commandids.h"
-#include "designer/kibdoc.h"
+#include "designer/document/kibdoc.h"
 #include "designertext.h"
 #include "fieldleave.h"
 #include "formlisttexts.h"

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "designer/kibdoc.h"
+#include "designer/document/kibdoc.h"
 #include "projectfiledialog.h"
 #include "projectwindows.h"
 #include "recentfilelist.h"

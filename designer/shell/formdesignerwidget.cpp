@@ -1,6 +1,6 @@
 #include "formdesignerwidget.h"
 
-#include "designer/kibview.h"
+#include "designer/view/kibview.h"
 
 namespace kib {
 

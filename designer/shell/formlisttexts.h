@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "designer/projectdata.h"
+#include "designer/document/projectdata.h"
 
 namespace kib {
 

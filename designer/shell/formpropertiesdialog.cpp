@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "designer/appcaption.h"
-#include "designer/formslot.h"
+#include "designer/document/formslot.h"
 #include "designertext.h"
 #include "fieldleave.h"
 #include "framework/messageservice.h"

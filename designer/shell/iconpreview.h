@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "designer/projectdata.h"
+#include "designer/document/projectdata.h"
 
 namespace kib {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "childframe.h"
-#include "designer/kibdoc.h"
+#include "designer/document/kibdoc.h"
 #include "framework/commandtarget.h"
 
 namespace kib {

@@ -6,7 +6,7 @@
 
 #include "designer/accessories/piloticoneditorview.h"
 #include "designer/commandids.h"
-#include "designer/kibdoc.h"
+#include "designer/document/kibdoc.h"
 #include "framework/messagerecorder.h"
 
 using namespace kib;

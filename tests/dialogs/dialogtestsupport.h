@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "designer/kibdoc.h"
+#include "designer/document/kibdoc.h"
 #include "designer/objects/objectpropertieseditor.h"
 #include "designer/objects/objecttable.h"
 #include "fakedialogcontrols.h"

@@ -11,7 +11,7 @@
 
 #include <optional>
 
-#include "designer/kibdoc.h"
+#include "designer/document/kibdoc.h"
 #include "designer/objects/checkboxobject.h"
 #include "designer/objects/fieldobject.h"
 #include "designer/objects/formimage.h"

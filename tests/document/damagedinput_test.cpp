@@ -5,7 +5,7 @@
 #include <climits>
 #include <random>
 
-#include "designer/kibdoc.h"
+#include "designer/document/kibdoc.h"
 #include "designer/objects/bitmapobject.h"
 #include "designer/objects/fieldobject.h"
 #include "designer/objects/objecttable.h"

@@ -2,7 +2,7 @@
 
 #include <QSignalSpy>
 
-#include "designer/kibdoc.h"
+#include "designer/document/kibdoc.h"
 #include "designer/objects/objecttable.h"
 #include "designer/objects/palmids.h"
 #include "framework/messagerecorder.h"

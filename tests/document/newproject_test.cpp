@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "designer/kibdoc.h"
+#include "designer/document/kibdoc.h"
 #include "handbytes.h"
 #include "programfolderguard.h"
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "designer/kibdoc.h"
+#include "designer/document/kibdoc.h"
 #include "designer/objects/checkboxobject.h"
 #include "designer/objects/fieldobject.h"
 #include "designer/objects/labelobject.h"

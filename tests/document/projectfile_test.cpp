@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "designer/kibdoc.h"
+#include "designer/document/kibdoc.h"
 #include "designer/objects/labelobject.h"
 #include "designer/objects/objecttable.h"
 #include "framework/messagerecorder.h"

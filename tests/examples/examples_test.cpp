@@ -16,7 +16,7 @@
 
 #include "designer/generators/palmapplication.h"
 #include "designer/generators/pocketpcgenerator.h"
-#include "designer/kibdoc.h"
+#include "designer/document/kibdoc.h"
 #include "designer/objects/objecttable.h"
 #include "designer/objects/popuplistobject.h"
 #include "designer/objects/pushbuttonobject.h"

@@ -6,7 +6,7 @@
 
 #include "designer/objects/bitmapobject.h"
 #include "designer/objects/objecttable.h"
-#include "designer/pictureimport.h"
+#include "designer/view/pictureimport.h"
 #include "support/fuzzapp.h"
 #include "support/objectexercise.h"
 

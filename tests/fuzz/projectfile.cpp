@@ -4,7 +4,7 @@
 #include <span>
 
 #include "designer/generators/palmapplication.h"
-#include "designer/kibdoc.h"
+#include "designer/document/kibdoc.h"
 #include "support/fuzzapp.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)

@@ -9,7 +9,7 @@
 
 #include "designer/generators/formresourcebuilder.h"
 #include "designer/generators/palmapplication.h"
-#include "designer/kibdoc.h"
+#include "designer/document/kibdoc.h"
 #include "designer/objects/checkboxobject.h"
 #include "designer/objects/digitalinkobject.h"
 #include "designer/objects/fieldobject.h"

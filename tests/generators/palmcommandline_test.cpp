@@ -7,7 +7,7 @@
 
 #include "designer/commandline.h"
 #include "designer/generators/palmapplication.h"
-#include "designer/kibdoc.h"
+#include "designer/document/kibdoc.h"
 #include "designer/objects/fieldobject.h"
 #include "designer/objects/pushbuttonobject.h"
 #include "document/handbytes.h"

@@ -6,7 +6,7 @@
 
 #include "designer/generators/pocketpcgenerator.h"
 #include "designer/generators/runtimetemplate.h"
-#include "designer/kibdoc.h"
+#include "designer/document/kibdoc.h"
 #include "designer/objects/objecttable.h"
 #include "designer/objects/pushbuttonobject.h"
 #include "document/programfolderguard.h"

@@ -21,7 +21,7 @@
 #include "designer/generators/palmapplication.h"
 #include "designer/generators/pocketpcgenerator.h"
 #include "designer/generators/runtimetemplate.h"
-#include "designer/kibdoc.h"
+#include "designer/document/kibdoc.h"
 #include "designer/objects/objecttable.h"
 #include "document/programfolderguard.h"
 #include "framework/messagerecorder.h"

@@ -10,7 +10,7 @@
 
 #include "designer/generators/pocketpcgenerator.h"
 #include "designer/generators/runtimetemplate.h"
-#include "designer/kibdoc.h"
+#include "designer/document/kibdoc.h"
 #include "framework/programfolder.h"
 #include "framework/safefile.h"
 #include "runtime/core/loadresourcedefinition.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/generators/resourcedefinitionwriter.h"
-#include "designer/kibdoc.h"
+#include "designer/document/kibdoc.h"
 #include "designer/objects/fieldobject.h"
 #include "designer/objects/objectfactory.h"
 #include "designer/objects/objecttable.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "designer/projectfile.h"
+#include "designer/document/projectfile.h"
 #include "designer/shell/appproperties.h"
 #include "designer/shell/formlisttexts.h"
 #include "shellfixture.h"

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "designer/formslot.h"
+#include "designer/document/formslot.h"
 #include "designer/shell/formpropertiesdialog.h"
 #include "shellfixture.h"
 

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/commandids.h"
-#include "designer/kibdoc.h"
+#include "designer/document/kibdoc.h"
 #include "designer/shell/childframe.h"
 #include "designer/shell/documentmanager.h"
 #include "designer/shell/kibapp.h"

@@ -5,7 +5,7 @@
 #include <QMimeData>
 
 #include "designer/commandids.h"
-#include "designer/objectclipboard.h"
+#include "designer/view/objectclipboard.h"
 #include "designer/objects/bitmapobject.h"
 
 using namespace kib;

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "designer/designersettings.h"
-#include "designer/kibdoc.h"
-#include "designer/kibview.h"
+#include "designer/view/designersettings.h"
+#include "designer/document/kibdoc.h"
+#include "designer/view/kibview.h"
 #include "designer/objects/objectfactory.h"
 #include "framework/messagerecorder.h"
 

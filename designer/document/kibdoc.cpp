@@ -2,10 +2,10 @@
 
 #include <QByteArray>
 
-#include "appcaption.h"
+#include "designer/appcaption.h"
 #include "framework/messageservice.h"
 #include "framework/safefile.h"
-#include "objects/objecttable.h"
+#include "designer/objects/objecttable.h"
 #include "projectfile.h"
 
 namespace kib {

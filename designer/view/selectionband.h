@@ -2,7 +2,7 @@
 
 #include <QPoint>
 
-#include "objects/bounds.h"
+#include "designer/objects/bounds.h"
 
 class QPainter;
 

@@ -4,7 +4,7 @@
 #include <QPalette>
 
 #include "designersettings.h"
-#include "objects/objecttable.h"
+#include "designer/objects/objecttable.h"
 
 namespace kib {
 

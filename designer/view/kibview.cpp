@@ -9,18 +9,18 @@
 
 #include <algorithm>
 
-#include "appcaption.h"
-#include "commandids.h"
+#include "designer/appcaption.h"
+#include "designer/commandids.h"
 #include "designersettings.h"
 #include "formprinter.h"
 #include "formsurface.h"
 #include "framework/messageservice.h"
-#include "kibdoc.h"
+#include "designer/document/kibdoc.h"
 #include "objectarrangement.h"
 #include "objectclipboard.h"
-#include "objects/bitmapobject.h"
-#include "objects/objectfactory.h"
-#include "objects/objectpropertiesdialog.h"
+#include "designer/objects/bitmapobject.h"
+#include "designer/objects/objectfactory.h"
+#include "designer/objects/objectpropertiesdialog.h"
 #include "pictureimport.h"
 #include "selectionband.h"
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "objects/bitmappicture.h"
+#include "designer/objects/bitmappicture.h"
 
 namespace kib {
 

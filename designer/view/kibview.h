@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "framework/commandtarget.h"
-#include "objects/objecttable.h"
+#include "designer/objects/objecttable.h"
 
 class QPrinter;
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "objects/formimage.h"
+#include "designer/objects/formimage.h"
 
 namespace kib {
 

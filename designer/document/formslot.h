@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "objects/formimage.h"
+#include "designer/objects/formimage.h"
 
 namespace kib {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "objects/objecttable.h"
+#include "designer/objects/objecttable.h"
 
 namespace kib {
 
