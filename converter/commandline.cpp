@@ -18,13 +18,27 @@ int positionOfSwitch(const QString& line, QLatin1StringView word)
     return 0;
 }
 
+// The line without its "/u" words, each taken out with the blank before it (at the start of
+// the line, with the one after it), so that a switch that followed it starts the line.
+QString withoutUtf8Switch(QString line, bool& found)
+{
+    const QLatin1StringView word("/u");
+    for (int at = positionOfSwitch(line, word); at != 0; at = positionOfSwitch(line, word)) {
+        found = true;
+        line.remove(at > 1 ? at - 2 : 0, 3);
+    }
+    return line;
+}
+
 } // namespace
 
 QString JoinArguments(const QStringList& arguments) { return arguments.join(QLatin1Char(' ')); }
 
-CommandLine ParseCommandLine(const QString& line)
+CommandLine ParseCommandLine(const QString& wholeLine)
 {
     CommandLine c;
+    const QString line = withoutUtf8Switch(wholeLine, c.utf8);
+    // "/u" alone opens the window with UTF-8 text chosen.
     if (line.isEmpty())
         return c;
     c.pi = positionOfSwitch(line, QLatin1StringView("/i"));

@@ -74,9 +74,14 @@ Stored appendTime(QByteArrayView value, palmdb::ByteWriter& out)
     return std::uint16_t(4);
 }
 
-// "month/day/year hh:mmAM": the date ends at the first blank, which must stand inside the value.
-Stored appendAlarm(QByteArrayView value, palmdb::ByteWriter& out)
+// "month/day/year hh:mmAM": the date ends at the first blank after it, which must stand
+// inside the value. Blanks before the date (" 01/02/1904 12:00AM") are no part of it.
+Stored appendAlarm(QByteArrayView shown, palmdb::ByteWriter& out)
 {
+    qsizetype start = 0;
+    while (start < shown.size() && shown[start] == ' ')
+        ++start;
+    const QByteArrayView value = shown.sliced(start);
     const qsizetype blank = FindByte(value, ' ');
     if (blank < 1 || blank >= value.size() - 1)
         return std::uint16_t(0);
@@ -101,6 +106,9 @@ Stored appendBytes(QByteArrayView bytes, palmdb::ByteWriter& out, qsizetype zero
 
 Stored appendInk(QByteArrayView value, palmdb::ByteWriter& out)
 {
+    // A blank is what a record without this field became as text: there is no file to read.
+    if (value.trimmed().isEmpty())
+        return refuse(QStringLiteral("The ink value is blank: it names no picture file."));
     const auto ink = BMPToDink(QFile::decodeName(value.toByteArray()));
     if (!ink)
         return Stored::failure(ink.error());

@@ -1,11 +1,14 @@
 #include "form1.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "commandline.h"
 #include "fieldtype.h"
 #include "framework/filedialogservice.h"
 #include "framework/safefile.h"
+#include "outputfile.h"
 #include "palmtotext.h"
 #include "pathnames.h"
 
@@ -41,8 +44,9 @@ QString fieldListing(const Form1Controls& c, const TransferDefinition& d)
     QString text = QStringLiteral("Database: ") + c.LabDBName + kCrLf + QStringLiteral("Type: ") + c.LabType
         + QStringLiteral("  Creator: ") + c.LabCreatorID + kCrLf + kCrLf + QStringLiteral("----Field #/Name/Type----")
         + kCrLf;
+    // Fields are numbered by the last two digits of 1000 + their number: 1 is "01", 100 is "00".
     for (int i = 0; i < d.FieldCount(); ++i)
-        text += QStringLiteral("%1 %2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(shown(d.FieldNames[i]), -6)
+        text += QStringLiteral("%1 %2").arg((1000 + i + 1) % 100, 2, 10, QLatin1Char('0')).arg(shown(d.FieldNames[i]), -6)
             + QString::fromLatin1(FieldTypeName(d.FieldTypes[i])) + kCrLf;
     return text;
 }
@@ -54,6 +58,11 @@ MessageAnswer Form1::tell(const QString& text, const QString& caption, MessageIc
     if (icon == MessageIcon::Warning || icon == MessageIcon::Error)
         failureReported_ = true;
     return framework::ShowMessage(text, caption, icon, buttons);
+}
+
+TextEncoding Form1::textEncoding() const
+{
+    return controls.Utf8Text ? TextEncoding::Utf8 : TextEncoding::SingleByte;
 }
 
 void Form1::setStatus(const QString& status, qint64 done, qint64 total)
@@ -73,6 +82,7 @@ bool Form1::FormLoad(const QString& commandLine)
     transferDefinition.Loaded = false;
     BatchMode = false;
     const CommandLine line = ParseCommandLine(commandLine);
+    controls.Utf8Text = line.utf8;
     switch (line.action) {
     case CommandLine::Action::ShowWindow:
         return true;
@@ -153,6 +163,12 @@ bool Form1::convertChecksPass()
         problem = QStringLiteral("Cannot convert file (no Text File selected)");
     else if (controls.OptTextToPalm && !transferDefinition.Loaded)
         problem = QStringLiteral("Cannot convert from Text to PDB without selecting a valid Transfer Definition (XDF) file.");
+    // One conversion reads the file the other writes: the same file for both would be
+    // overwritten with nothing to convert.
+    else if (SameFile(controls.TextFileName, controls.PDBFileName))
+        problem = QStringLiteral("Cannot convert file: %1 is named both as the Text File and as the Palm Database. "
+                                 "Choose another name for one of them.")
+                      .arg(WholePath(controls.PDBFileName));
     if (problem.isEmpty())
         return true;
     tell(problem, QStringLiteral("Conversion Error"), MessageIcon::Warning);
@@ -184,8 +200,10 @@ void Form1::LoadTransferDefinition()
         return;
     }
     transferDefinition = parsed->value().definition;
-    controls.TextFileName = QFile::decodeName(parsed->value().textFileName);
-    controls.PDBFileName = QFile::decodeName(parsed->value().pdbFileName);
+    // The definition names its files as seen from its own folder, wherever the utility runs.
+    const QString folder = QFileInfo(controls.XDFFileName).absolutePath();
+    controls.TextFileName = ResolveAgainst(QFile::decodeName(parsed->value().textFileName), folder);
+    controls.PDBFileName = ResolveAgainst(QFile::decodeName(parsed->value().pdbFileName), folder);
     showDefinition();
 }
 
@@ -206,10 +224,15 @@ void Form1::WriteTransferDefinition(const QString& path)
              kTitle, MessageIcon::None, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)
         return;
-    const QByteArray file = FormatTransferDefinition(QFile::encodeName(controls.TextFileName),
-                                                     QFile::encodeName(controls.PDBFileName), transferDefinition);
+    // A relative name in a box is seen from the working folder, one in a definition from the
+    // definition's folder: the file gets the whole path where the box holds a relative one.
+    const auto named = [](const QString& box) {
+        return QFile::encodeName(box.isEmpty() || QDir::isAbsolutePath(box) ? box : WholePath(box));
+    };
+    const QByteArray file = FormatTransferDefinition(named(controls.TextFileName), named(controls.PDBFileName),
+                                                     transferDefinition);
     QString error;
-    if (!framework::WriteFileSafely(path, file, &error)) {
+    if (!WriteOutputFile(path, file, error)) {
         tell(error + QLatin1Char('.'), kTitle, MessageIcon::Error);
         return;
     }
@@ -219,9 +242,10 @@ void Form1::WriteTransferDefinition(const QString& path)
 void Form1::ResetForm()
 {
     transferDefinition = TransferDefinition{};
-    const QString status = controls.LabStatus;
+    const Form1Controls kept = controls;
     controls = Form1Controls{};
-    controls.LabStatus = status;
+    controls.LabStatus = kept.LabStatus;
+    controls.Utf8Text = kept.Utf8Text;
     controls.LabDBName.clear();
     controls.LabCreatorID.clear();
     controls.LabType.clear();
@@ -241,7 +265,8 @@ void Form1::DeriveTextFileName()
 void Form1::ImportFile()
 {
     const auto progress = [this](const QString& status, qint64 done, qint64 total) { setStatus(status, done, total); };
-    const auto count = ConvertPalmToText(controls.PDBFileName, controls.TextFileName, transferDefinition, progress);
+    const auto count =
+        ConvertPalmToText(controls.PDBFileName, controls.TextFileName, transferDefinition, progress, textEncoding());
     if (!count) {
         setStatus(QStringLiteral("Conversion Failed"));
         tell(QStringLiteral("Cannot convert %1 to text.\n").arg(controls.PDBFileName) + QString::fromStdString(count.error()),
@@ -254,7 +279,7 @@ void Form1::ImportFile()
              + QStringLiteral(" %1").arg(count.value()) + QStringLiteral(" records imported into ") + controls.TextFileName,
          kTitle);
     if (!transferDefinition.Loaded)
-        WriteTransferDefinition(WithExtension(controls.PDBFileName, QStringLiteral(".XDF")));
+        WriteTransferDefinition(ExistingNameIgnoringCase(WithExtension(controls.PDBFileName, QStringLiteral(".XDF"))));
     ResetForm();
 }
 
@@ -262,7 +287,7 @@ void Form1::ExportFile()
 {
     const auto progress = [this](const QString& status, qint64 done, qint64 total) { setStatus(status, done, total); };
     const TextToPalmOutcome outcome =
-        ConvertTextToPalm(controls.TextFileName, controls.PDBFileName, transferDefinition, progress);
+        ConvertTextToPalm(controls.TextFileName, controls.PDBFileName, transferDefinition, progress, textEncoding());
     if (!outcome.error.isEmpty()) {
         setStatus(QStringLiteral("Conversion Failed"));
         tell(QStringLiteral("Cannot convert %1 to a Palm database.\n").arg(controls.TextFileName) + outcome.error, kTitle,

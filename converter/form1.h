@@ -55,6 +55,7 @@ private:
                                   framework::MessageIcon icon = framework::MessageIcon::None,
                                   framework::MessageButtons buttons = framework::MessageButtons::Ok);
     bool convertChecksPass();
+    TextEncoding textEncoding() const;
     void selectDirection(bool textToPalm);
     void setStatus(const QString& status, qint64 done = 0, qint64 total = 0);
     void showDefinition();

@@ -18,6 +18,9 @@ struct Form1Controls {
     QString LabType = QStringLiteral(" ");
     QString LabFields = QStringLiteral(" ");
     QString LabStatus;
+    // The text file is UTF-8 rather than the Palm's own single bytes. A choice of how the
+    // user's files are made, so a reset keeps it.
+    bool Utf8Text = false;
 };
 
 } // namespace converter

@@ -1,6 +1,7 @@
 #include "form1window.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -133,7 +134,12 @@ QWidget* Form1Window::makeFilesRow()
     textFileName_ = pathEdit(QStringLiteral("TextFileName"), files);
     auto* cmdSetTextFile = button(QStringLiteral("Set Text File Name"), QStringLiteral("CmdSetTextFile"), files);
     connect(cmdSetTextFile, &QPushButton::clicked, &form_, &Form1::CmdSetTextFileClick);
-    row->addLayout(pathColumn(new QLabel(QStringLiteral("Text File"), files), textFileName_, cmdSetTextFile), 1);
+    QVBoxLayout* textColumn = pathColumn(new QLabel(QStringLiteral("Text File"), files), textFileName_, cmdSetTextFile);
+    // How the text file holds its characters belongs with the text file.
+    utf8Text_ = new QCheckBox(QStringLiteral("UTF-8 text"), files);
+    utf8Text_->setObjectName(QStringLiteral("Utf8Text"));
+    textColumn->insertWidget(3, utf8Text_);
+    row->addLayout(textColumn, 1);
 
     auto* frame1 = new QGroupBox(QStringLiteral("Conversion Direction"), files);
     auto* options = new QVBoxLayout(frame1);
@@ -205,6 +211,7 @@ void Form1Window::connectForm()
     connect(pdbFileName_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.controls.PDBFileName = t; });
     connect(optTextToPalm_, &QRadioButton::toggled, this, [this](bool on) { form_.controls.OptTextToPalm = on; });
     connect(optPalmToText_, &QRadioButton::toggled, this, [this](bool on) { form_.controls.OptPalmToText = on; });
+    connect(utf8Text_, &QCheckBox::toggled, this, [this](bool on) { form_.controls.Utf8Text = on; });
 }
 
 void Form1Window::refresh()
@@ -218,6 +225,7 @@ void Form1Window::refresh()
     optTextToPalm_->setChecked(c.OptTextToPalm);
     optPalmToText_->setChecked(c.OptPalmToText);
     direction_->setExclusive(true);
+    utf8Text_->setChecked(c.Utf8Text);
     labDBName_->setText(c.LabDBName);
     labCreatorID_->setText(c.LabCreatorID);
     labType_->setText(c.LabType);

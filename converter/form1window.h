@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QButtonGroup;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -37,6 +38,7 @@ private:
     QRadioButton* optTextToPalm_ = nullptr;
     QRadioButton* optPalmToText_ = nullptr;
     QButtonGroup* direction_ = nullptr;
+    QCheckBox* utf8Text_ = nullptr;
     QLabel* labDBName_ = nullptr;
     QLabel* labCreatorID_ = nullptr;
     QLabel* labType_ = nullptr;

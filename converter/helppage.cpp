@@ -1,9 +1,7 @@
 #include "helppage.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QPointer>
-#include <QUrl>
 
 #include "framework/helpbrowser.h"
 #include "framework/messageservice.h"
@@ -31,8 +29,8 @@ void OpenHelpPage(QWidget* owner)
                                QStringLiteral("TesrConv"), framework::MessageIcon::Warning);
         return;
     }
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        return;
+    // Our own window, as the designer's help: handing the page to the desktop succeeds even
+    // where no browser then starts (none installed, or one that refuses to run as root).
     QPointer<framework::HelpBrowser>& window = helpWindow();
     if (!window)
         window = new framework::HelpBrowser(path, QStringLiteral("TesrConv Help"), owner);

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "framework/safefile.h"
+#include "outputfile.h"
 
 namespace converter {
 
@@ -47,8 +48,7 @@ palmdb::Result<QString> DinkToBMP(std::span<const std::uint8_t> dinkString, int 
     const QString path = InkFileName(textFileName, recNum);
     const Bytes bmp = BmpFromInk(dinkString);
     QString error;
-    if (!framework::WriteFileSafely(path, QByteArray(reinterpret_cast<const char*>(bmp.data()), qsizetype(bmp.size())),
-                                    &error))
+    if (!WriteOutputFile(path, QByteArray(reinterpret_cast<const char*>(bmp.data()), qsizetype(bmp.size())), error))
         return palmdb::Result<QString>::failure(error.toStdString());
     return path;
 }

@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::size_t kBmpWidthOffset = 18;
 constexpr std::size_t kBmpHeightOffset = 22;
+constexpr std::size_t kBmpPaletteOffset = 54;
 constexpr std::uint32_t kPixelsPerMeter = 3780; // 96 dots per inch
 
 struct HeaderField {
@@ -74,6 +75,17 @@ void writeBmpHeader(palmdb::ByteWriter& out, int width, int height)
     writeFields(out, fields);
 }
 
+// Which bit value draws ink: the one whose palette entry is the darker. The BMP files this
+// utility writes put black at entry 0; most editors put white there. Equal entries keep 0.
+int InkBitOf(std::span<const std::uint8_t> bmpFile)
+{
+    const auto brightness = [&](std::size_t entry) {
+        const std::size_t at = kBmpPaletteOffset + 4 * entry; // blue, green, red, reserved
+        return 114 * bmpFile[at] + 587 * bmpFile[at + 1] + 299 * bmpFile[at + 2];
+    };
+    return brightness(1) < brightness(0) ? 1 : 0;
+}
+
 } // namespace
 
 std::size_t RowLength(ImageType imageType, int width)
@@ -124,10 +136,11 @@ palmdb::Result<Bytes> InkFromBmp(std::span<const std::uint8_t> bmpFile)
             return palmdb::Result<Bytes>::failure("The picture is too short for its " + std::to_string(width) + " by "
                                                   + std::to_string(height) + " pixels.");
     }
+    const int inkBit = InkBitOf(bmpFile);
     Bytes ink = SetImageString(ImageType::Ink, width, height);
     for (int i = 1; i <= height; ++i)
         for (int j = 1; j <= width; ++j)
-            if (GetPoint(ImageType::Bmp, width, j, height - i + 1, rows) == 0)
+            if (GetPoint(ImageType::Bmp, width, j, height - i + 1, rows) == inkBit)
                 SetPoint(ImageType::Ink, width, j, i, ink);
 
     palmdb::ByteWriter out(palmdb::ByteOrder::BigEndian);

@@ -26,13 +26,31 @@ void ItemReader::skipToTerminator()
         ++pos_;
 }
 
+ItemReader::ItemReader(QByteArrayView text) : text_(text)
+{
+    // Spreadsheets and editors put a UTF-8 byte order mark before the first value.
+    if (text_.startsWith(kUtf8ByteOrderMark))
+        pos_ = kUtf8ByteOrderMark.size();
+}
+
+qsizetype ItemReader::lineEndLength(qsizetype at) const
+{
+    if (at >= text_.size() || !isLineEnd(text_[at]))
+        return 0;
+    if (text_[at] == '\n')
+        return 1;
+    // A text converted to CR LF line ends twice has CR CR LF: still one line end.
+    qsizetype end = at;
+    while (end < text_.size() && text_[end] == '\r')
+        ++end;
+    return end < text_.size() && text_[end] == '\n' ? end + 1 - at : 1;
+}
+
 void ItemReader::consumeTerminator()
 {
     if (pos_ >= text_.size())
         return;
-    const char c = text_[pos_++];
-    if (c == '\r' && pos_ < text_.size() && text_[pos_] == '\n')
-        ++pos_;
+    pos_ += text_[pos_] == ',' ? 1 : lineEndLength(pos_);
 }
 
 ItemReader::Status ItemReader::readQuoted(QByteArrayView& value)
@@ -120,9 +138,11 @@ bool ItemReader::skipLine()
 int ItemReader::lineAt(qsizetype position) const
 {
     int line = 1;
-    for (qsizetype i = 0; i < position && i < text_.size(); ++i)
-        if (text_[i] == '\n' || (text_[i] == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n')))
-            ++line;
+    for (qsizetype i = 0; i < position && i < text_.size();) {
+        const qsizetype end = lineEndLength(i);
+        line += end > 0;
+        i += qMax<qsizetype>(end, 1);
+    }
     return line;
 }
 

@@ -7,16 +7,19 @@
 
 namespace converter {
 
+inline constexpr QByteArrayView kUtf8ByteOrderMark{"\xEF\xBB\xBF"};
+
 // Reads the comma-separated items of a text or transfer definition file one at a time,
 // wherever the lines break. Blanks before an item are skipped; an item ends at a comma or
-// a line end (CR LF, or a lone LF or CR). An item that begins with a double quote runs to
+// a line end (CR LF, CR CR LF, or a lone LF or CR). An item that begins with a double quote runs to
 // the closing quote, commas and line breaks included, a doubled quote standing for one;
 // what follows the closing quote up to the next comma or line end is skipped.
 class ItemReader {
 public:
     enum class Status { Ok, EndOfText, UnclosedQuote, NotAnInteger };
 
-    explicit ItemReader(QByteArrayView text) : text_(text) {}
+    // A UTF-8 byte order mark at the start of the text is skipped.
+    explicit ItemReader(QByteArrayView text);
 
     // The next item. `value` views the text itself, or the reader's buffer when doubled
     // quotes had to be undone; it is good until the next read.
@@ -40,6 +43,8 @@ private:
     void skipBlanks();
     void skipToTerminator();
     void consumeTerminator();
+    // How many bytes the line end at `at` takes (0 when none starts there).
+    qsizetype lineEndLength(qsizetype at) const;
     Status readQuoted(QByteArrayView& value);
 
     QByteArrayView text_;

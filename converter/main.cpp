@@ -8,6 +8,7 @@
 #include "framework/messageservice.h"
 #include "framework/qtfiledialogservice.h"
 #include "namechoicedialogservice.h"
+#include "scrollingmessageservice.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ int convertUnattended(int argc, char* argv[], const QString& line)
     return form.failureReported() ? 1 : 0;
 }
 
-int runWindow(int argc, char* argv[])
+int runWindow(int argc, char* argv[], const QString& line)
 {
     if (!framework::HasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         framework::ShowMessage(QStringLiteral("There is no display to show the window on. To convert without it, "
@@ -41,8 +42,9 @@ int runWindow(int argc, char* argv[])
     QApplication::setWindowIcon(converter::ConverterIcon());
     framework::InstallInteractiveServices(false);
     framework::InstallFileDialogService(std::make_unique<converter::NameChoiceDialogService>());
+    framework::InstallMessageService(std::make_unique<converter::ScrollingMessageService>());
     converter::Form1 form;
-    form.FormLoad(QString());
+    form.FormLoad(line);
     converter::Form1Window window(form);
     window.show();
     return app.exec();
@@ -53,5 +55,7 @@ int runWindow(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     const QString line = commandLineOf(argc, argv);
-    return line.isEmpty() ? runWindow(argc, argv) : convertUnattended(argc, argv, line);
+    // An empty line, or "/u" alone, opens the window.
+    const bool window = converter::ParseCommandLine(line).action == converter::CommandLine::Action::ShowWindow;
+    return window ? runWindow(argc, argv, line) : convertUnattended(argc, argv, line);
 }

@@ -5,9 +5,10 @@
 
 #include "fieldtype.h"
 #include "fieldvalue.h"
-#include "framework/safefile.h"
 #include "inkfiles.h"
 #include "itemwriter.h"
+#include "outputfile.h"
+#include "pathnames.h"
 #include "palmdb/databasereader.h"
 #include "palmdb/fourcharcode.h"
 #include "recordlayout.h"
@@ -50,7 +51,8 @@ palmdb::Result<palmdb::PalmDatabase> readDatabase(const QString& pdbFileName)
 
 class LineWriter {
 public:
-    LineWriter(const TransferDefinition& definition, const QString& textFileName) : textFileName_(textFileName)
+    LineWriter(const TransferDefinition& definition, const QString& textFileName, TextEncoding encoding)
+        : textFileName_(textFileName), encoding_(encoding)
     {
         useFields(definition);
     }
@@ -90,7 +92,9 @@ private:
     {
         value_.clear();
         if (FieldTypeOf(field.type) != FieldType::DigInk) {
-            AppendFieldText(field.type, field.data, value_);
+            palmText_.clear();
+            AppendFieldText(field.type, field.data, palmText_);
+            AppendAsText(QByteArrayView(palmText_.data(), qsizetype(palmText_.size())), encoding_, value_);
             return true;
         }
         const auto path = DinkToBMP(field.data, recNum, textFileName_);
@@ -104,8 +108,10 @@ private:
 
     std::vector<std::uint32_t> nameCodes_; // the definition's field names, compared as numbers
     const QString& textFileName_;
+    const TextEncoding encoding_;
     std::string text_;
-    std::string value_;
+    std::string palmText_; // a value as the record holds it
+    std::string value_;    // the same as the text file holds it
 };
 
 void takeFieldList(const std::vector<RecordField>& fields, TransferDefinition& definition)
@@ -119,7 +125,8 @@ void takeFieldList(const std::vector<RecordField>& fields, TransferDefinition& d
 } // namespace
 
 palmdb::Result<int> ConvertPalmToText(const QString& pdbFileName, const QString& textFileName,
-                                      TransferDefinition& definition, const ConversionProgress& progress)
+                                      TransferDefinition& definition, const ConversionProgress& progress,
+                                      TextEncoding encoding)
 {
     progress(QStringLiteral("Getting Header Info"), 0, 0);
     const auto db = readDatabase(pdbFileName);
@@ -134,13 +141,18 @@ palmdb::Result<int> ConvertPalmToText(const QString& pdbFileName, const QString&
     }
 
     progress(QStringLiteral("Reading PDB Records"), 0, count);
-    LineWriter lines(definition, textFileName);
+    LineWriter lines(definition, textFileName, encoding);
     lines.text().reserve(db->bytes.size() * 2);
     std::vector<RecordField> fields;
     for (int j = 1; j <= count; ++j) {
         std::string damage;
+        // The container was read soundly: a record that does not parse comes from some other
+        // program's database, which is no damage.
         if (!ReadRecord(db->bytes, db->entries[std::size_t(j - 1)].localChunkID, fields, damage))
-            return refuse(QStringLiteral("Record %1 of %2 is damaged. ").arg(j).arg(QFileInfo(pdbFileName).fileName())
+            return refuse(QStringLiteral("%1 is a Palm database, but not one kept by an application made with "
+                                         "Tesselvane: record %2 is not in the record layout of such applications. ")
+                              .arg(WholePath(pdbFileName))
+                              .arg(j)
                           + QString::fromStdString(damage));
         if (j == 1 && !definition.Loaded) {
             if (fields.size() > std::size_t(kMaxFieldCount))
@@ -159,7 +171,7 @@ palmdb::Result<int> ConvertPalmToText(const QString& pdbFileName, const QString&
 
     QString error;
     const std::string& text = lines.text();
-    if (!framework::WriteFileSafely(textFileName, QByteArray::fromRawData(text.data(), qsizetype(text.size())), &error))
+    if (!WriteOutputFile(textFileName, QByteArray::fromRawData(text.data(), qsizetype(text.size())), error))
         return refuse(error + QLatin1Char('.'));
     progress(QStringLiteral("TXT File Created"), count, count);
     return count;

@@ -1,5 +1,13 @@
 #include "pathnames.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <filesystem>
+#include <system_error>
+
 namespace converter {
 
 int FindLast(const QString& text, const QString& part)
@@ -26,5 +34,37 @@ QString WithExtension(const QString& path, const QString& extension)
     const SplitPathParts parts = SplitPath(path);
     return parts.folder + parts.baseName + extension;
 }
+
+QString ResolveAgainst(const QString& path, const QString& folder)
+{
+    if (path.isEmpty() || QDir::isAbsolutePath(path))
+        return path;
+    return QDir::cleanPath(QDir(folder).absoluteFilePath(path));
+}
+
+bool SameFile(const QString& first, const QString& second)
+{
+    std::error_code error;
+    const bool equivalent = std::filesystem::equivalent(QFile::encodeName(first).toStdString(),
+                                                        QFile::encodeName(second).toStdString(), error);
+    if (!error)
+        return equivalent;
+    // Where one of them does not exist yet, only their names can tell.
+    return QFileInfo(first).absoluteFilePath() == QFileInfo(second).absoluteFilePath();
+}
+
+QString ExistingNameIgnoringCase(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.exists())
+        return path;
+    const QStringList namesakes = file.dir().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)
+                                      .filter(QRegularExpression(
+                                          QStringLiteral("^%1$").arg(QRegularExpression::escape(file.fileName())),
+                                          QRegularExpression::CaseInsensitiveOption));
+    return namesakes.isEmpty() ? path : path.chopped(file.fileName().size()) + namesakes.first();
+}
+
+QString WholePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
 } // namespace converter

@@ -1,8 +1,10 @@
 #include "texttopalm.h"
 
+#include "fieldtype.h"
 #include "fieldvalue.h"
 #include "framework/safefile.h"
 #include "itemreader.h"
+#include "outputfile.h"
 #include "palmdb/databasewriter.h"
 #include "palmdb/fourcharcode.h"
 #include "recordlayout.h"
@@ -32,8 +34,8 @@ palmdb::PalmDatabaseHeader headerFor(const TransferDefinition& definition)
 // Reads the text one record at a time: FieldCount items, or one line when there are no fields.
 class RecordReader {
 public:
-    RecordReader(QByteArrayView text, const TransferDefinition& definition)
-        : in_(text), definition_(definition), builder_(definition)
+    RecordReader(QByteArrayView text, const TransferDefinition& definition, TextEncoding encoding)
+        : in_(text), definition_(definition), builder_(definition), encoding_(encoding)
     {
     }
 
@@ -52,7 +54,16 @@ public:
         for (int f = 0; f < definition_.FieldCount(); ++f) {
             if (const auto status = in_.readText(value_); status != ItemReader::Status::Ok)
                 return fieldStop(number, f, QString::fromLatin1(DescribeItemStatus(status)));
-            const auto length = AppendFieldData(definition_.FieldTypes[std::size_t(f)], value_, builder_.data());
+            const std::int16_t type = definition_.FieldTypes[std::size_t(f)];
+            // An ink value is a file name, which stays as the system spells it.
+            if (encoding_ != TextEncoding::SingleByte && FieldTypeOf(type) != FieldType::DigInk) {
+                auto palm = PalmBytesOf(value_, encoding_);
+                if (!palm)
+                    return fieldStop(number, f, QString::fromStdString(palm.error()));
+                palmValue_ = std::move(palm.value());
+                value_ = palmValue_;
+            }
+            const auto length = AppendFieldData(type, value_, builder_.data());
             if (!length)
                 return fieldStop(number, f, QString::fromStdString(length.error()));
             builder_.setLength(f, length.value());
@@ -85,7 +96,9 @@ private:
     ItemReader in_;
     const TransferDefinition& definition_;
     RecordBuilder builder_;
+    const TextEncoding encoding_;
     QByteArrayView value_;
+    QByteArray palmValue_;
     qsizetype recordStart_ = 0;
 };
 
@@ -108,7 +121,8 @@ std::optional<ReadingStop> checkLimits(const RecordReader& reader, int number, s
 } // namespace
 
 TextToPalmOutcome ConvertTextToPalm(const QString& textFileName, const QString& pdbFileName,
-                                    const TransferDefinition& definition, const ConversionProgress& progress)
+                                    const TransferDefinition& definition, const ConversionProgress& progress,
+                                    TextEncoding encoding)
 {
     TextToPalmOutcome outcome;
     progress(QStringLiteral("Determining # of Records"), 0, 0);
@@ -118,7 +132,7 @@ TextToPalmOutcome ConvertTextToPalm(const QString& textFileName, const QString& 
         return outcome;
     }
 
-    RecordReader reader(text, definition);
+    RecordReader reader(text, definition, encoding);
     std::vector<std::vector<std::uint8_t>> records;
     std::size_t dataSize = 0;
     while (!reader.atEnd()) {
@@ -145,7 +159,7 @@ TextToPalmOutcome ConvertTextToPalm(const QString& textFileName, const QString& 
     }
     progress(QStringLiteral("Writing Data Records"), text.size(), text.size());
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file->data()), qsizetype(file->size()));
-    if (!framework::WriteFileSafely(pdbFileName, bytes, &outcome.error)) {
+    if (!WriteOutputFile(pdbFileName, bytes, outcome.error)) {
         outcome.error += QLatin1Char('.');
         return outcome;
     }

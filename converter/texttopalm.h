@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "conversionprogress.h"
+#include "textencoding.h"
 #include "transferdefinition.h"
 
 namespace converter {
@@ -32,9 +33,10 @@ inline constexpr std::size_t kOffsetLimit = 16777216;
 
 // Builds a Palm database from a text file: each run of FieldCount items, wherever the lines
 // break, becomes one record with the definition's field names and types. Reading stops at
-// the first item that cannot be read or stored, or at the database's limits; the records
+// the first item that cannot be read (in `encoding`) or stored, or at the database's limits; the records
 // completed before it are written and the outcome says where it stopped.
 TextToPalmOutcome ConvertTextToPalm(const QString& textFileName, const QString& pdbFileName,
-                                    const TransferDefinition& definition, const ConversionProgress& progress);
+                                    const TransferDefinition& definition, const ConversionProgress& progress,
+                                    TextEncoding encoding = TextEncoding::SingleByte);
 
 } // namespace converter

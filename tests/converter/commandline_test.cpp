@@ -65,3 +65,34 @@ TEST(CommandLine, SwitchesAreWordsOfTheirOwn)
     }
     EXPECT_EQ(JoinArguments({QStringLiteral("/i"), QStringLiteral("my list.xdf")}), QStringLiteral("/i my list.xdf"));
 }
+
+TEST(CommandLine, TheUtf8SwitchIsAWordOfItsOwnAnywhere)
+{
+    const struct {
+        const char* line;
+        bool utf8;
+        Action action;
+        const char* argument;
+        int pi;
+        int pe;
+    } cases[] = {
+        {"/u", true, Action::ShowWindow, "", 0, 0},
+        {"/U /i list.xdf", true, Action::ConvertWithDefinition, "list.xdf", 1, 0},
+        {"/e list.xdf /u", true, Action::ConvertWithDefinition, "list.xdf", 0, 1},
+        {"/o /u list.xdf", true, Action::ConvertWithDefinition, "list.xdf", 0, 1},
+        {"/u /home/eve/list.pdb", true, Action::ConvertDatabase, "/home/eve/list.pdb", 0, 0},
+        {" /u /i list.xdf", true, Action::ConvertWithDefinition, "list.xdf", 2, 0}, // the blank still comes first
+        {"/i /u/list.xdf", false, Action::ConvertWithDefinition, "/u/list.xdf", 1, 0},
+        {"/e /home/u /u.xdf", false, Action::ConvertWithDefinition, "/home/u /u.xdf", 0, 1},
+        {"/u /u", true, Action::ShowWindow, "", 0, 0},
+        {"/u /x", true, Action::Invalid, "/x", 0, 0},
+    };
+    for (const auto& c : cases) {
+        const CommandLine parsed = ParseCommandLine(QString::fromLatin1(c.line));
+        EXPECT_EQ(parsed.utf8, c.utf8) << c.line;
+        EXPECT_EQ(parsed.action, c.action) << c.line;
+        EXPECT_EQ(parsed.argument, QLatin1String(c.argument)) << c.line;
+        EXPECT_EQ(parsed.pi, c.pi) << c.line;
+        EXPECT_EQ(parsed.pe, c.pe) << c.line;
+    }
+}

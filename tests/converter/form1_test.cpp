@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -207,6 +208,7 @@ TEST_F(Form1Test, LoadingADefinitionFillsPathsAndLabelsButNotTheDirection)
 
 TEST_F(Form1Test, PalmToTextFromTheWindowOffersADefinitionAndResets)
 {
+    QFile::remove(path("list.xdf")); // the offer's plain case: no definition of that name yet
     for (const MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Yes}) {
         messages->clear();
         messages->scriptAnswer(MessageAnswer::Ok);
@@ -237,6 +239,138 @@ TEST_F(Form1Test, PalmToTextFromTheWindowOffersADefinitionAndResets)
     EXPECT_EQ(ReadFile(path("list.XDF")), "\"" + QFile::encodeName(path("list.txt")) + "\"\r\n\""
                                               + QFile::encodeName(path("list.pdb"))
                                               + "\"\r\n\"Fixture\",\"DATA\",\"FxTr\",2\r\n\"NAME\",0,\"DONE\",1\r\n");
+}
+
+TEST_F(Form1Test, TheOfferedDefinitionReplacesOneWhoseNameDiffersOnlyInCase)
+{
+    // SetUp wrote list.xdf; the definition of list.pdb is list.XDF.
+    messages->scriptAnswer(MessageAnswer::Ok);
+    messages->scriptAnswer(MessageAnswer::Yes);
+    form.controls.PDBFileName = path("list.pdb");
+    form.controls.TextFileName = path("other.txt");
+    form.controls.OptPalmToText = true;
+    form.CmdConvertClick();
+    ASSERT_EQ(messages->texts().size(), 3);
+    EXPECT_TRUE(messages->texts()[1].startsWith(QStringLiteral("A transfer definition file (%1)").arg(path("list.xdf"))));
+    EXPECT_FALSE(QFile::exists(path("list.XDF")));
+    EXPECT_TRUE(ReadFile(path("list.xdf")).contains("other.txt"));
+}
+
+TEST_F(Form1Test, TheSameFileForTextAndDatabaseIsRefusedBeforeAnythingIsWritten)
+{
+    const QByteArray database = ReadFile(path("list.pdb"));
+    ASSERT_TRUE(QFile::link(path("list.pdb"), path("link.txt")));
+    QDir(dir.path()).mkdir(QStringLiteral("sub"));
+    const struct {
+        bool textToPalm;
+        QString text;
+    } cases[] = {
+        {false, path("list.pdb")},
+        {false, path("sub/../list.pdb")},
+        {false, path("link.txt")}, // a symbolic link to the database
+        {true, path("list.pdb")},
+    };
+    for (const auto& c : cases) {
+        messages->clear();
+        Form1 run;
+        run.controls.XDFFileName = path("list.xdf");
+        run.LoadTransferDefinition();
+        run.controls.PDBFileName = path("list.pdb");
+        run.controls.TextFileName = c.text;
+        run.controls.OptTextToPalm = c.textToPalm;
+        run.controls.OptPalmToText = !c.textToPalm;
+        run.CmdConvertClick();
+        ASSERT_EQ(messages->messages().size(), 1u) << c.text.toStdString();
+        EXPECT_EQ(messages->messages()[0].caption, "Conversion Error");
+        EXPECT_EQ(messages->messages()[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(messages->texts()[0], QStringLiteral("Cannot convert file: %1 is named both as the Text File and as the "
+                                                       "Palm Database. Choose another name for one of them.")
+                                            .arg(path("list.pdb")));
+        EXPECT_EQ(ReadFile(path("list.pdb")), database) << c.text.toStdString();
+        EXPECT_EQ(run.controls.TextFileName, c.text); // nothing was run, so nothing was reset
+    }
+}
+
+TEST_F(Form1Test, ADefinitionNamesItsFilesAsSeenFromItsOwnFolder)
+{
+    // A definition in a folder of its own, naming its files relative to that folder; the
+    // program runs elsewhere.
+    QDir(dir.path()).mkpath(QStringLiteral("work/data"));
+    WriteFile(path("work/data/list.pdb"), ReadFile(path("list.pdb")));
+    WriteFile(path("work/list.xdf"),
+              QByteArray("\"data/list.txt\"\r\n\"./data/../data/list.pdb\"\r\n\"Fixture\",\"DATA\",\"FxTr\",2\r\n"
+                         "\"NAME\",0,\"DONE\",1\r\n"));
+    form.controls.XDFFileName = path("work/list.xdf");
+    form.LoadTransferDefinition();
+    EXPECT_EQ(form.controls.TextFileName, path("work/data/list.txt"));
+    EXPECT_EQ(form.controls.PDBFileName, path("work/data/list.pdb"));
+
+    Form1 toText;
+    EXPECT_FALSE(toText.FormLoad(QStringLiteral("/i ") + path("work/list.xdf")));
+    EXPECT_TRUE(messages->messages().empty()) << messages->texts().join('\n').toStdString();
+    EXPECT_EQ(ReadFile(path("work/data/list.txt")), "\"abc\",\"FALSE\"\r\n\"de\",\"TRUE\"\r\n");
+
+    QFile::remove(path("work/data/list.pdb"));
+    Form1 toPalm;
+    EXPECT_FALSE(toPalm.FormLoad(QStringLiteral("/e ") + path("work/list.xdf")));
+    EXPECT_TRUE(messages->messages().empty()) << messages->texts().join('\n').toStdString();
+    EXPECT_EQ(ReadFile(path("work/data/list.pdb")).mid(78), ReadFile(path("list.pdb")).mid(78));
+}
+
+TEST_F(Form1Test, ADefinitionWrittenFromRelativeBoxesNamesTheFilesWhole)
+{
+    // Relative names in the boxes are seen from the working folder; the definition written
+    // beside the database must find the same files from its own folder.
+    QFile::remove(path("list.xdf"));
+    messages->scriptAnswer(MessageAnswer::Ok);
+    messages->scriptAnswer(MessageAnswer::Yes);
+    const QString relativeDatabase = QDir::current().relativeFilePath(path("list.pdb"));
+    ASSERT_TRUE(QDir::isRelativePath(relativeDatabase));
+    form.controls.PDBFileName = relativeDatabase;
+    form.DeriveTextFileName();
+    form.CmdConvertClick();
+    EXPECT_EQ(ReadFile(path("list.XDF")).left(ReadFile(path("list.XDF")).indexOf("\"Fixture\"")),
+              "\"" + QFile::encodeName(path("list.txt")) + "\"\r\n\"" + QFile::encodeName(path("list.pdb")) + "\"\r\n");
+}
+
+TEST_F(Form1Test, FieldsFromTheHundredthOnAreNumberedByTheirLastTwoDigits)
+{
+    QByteArray fields;
+    for (int i = 1; i <= 255; ++i)
+        fields += QStringLiteral("%1\"F%2\",0").arg(QLatin1String(i > 1 ? "," : "")).arg(i).toLatin1();
+    WriteFile(path("many.xdf"), "\"a.txt\"\r\n\"a.pdb\"\r\n\"Many\",\"DATA\",\"MaNy\",255\r\n" + fields + "\r\n");
+    form.controls.XDFFileName = path("many.xdf");
+    form.LoadTransferDefinition();
+    form.CmdListFieldsClick();
+    ASSERT_EQ(messages->texts().size(), 1);
+    const QStringList lines = messages->texts()[0].split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 4 + 255 + 1);
+    const struct {
+        int field;
+        const char* line;
+    } cases[] = {{1, "01 F1    AlphaNum"}, {99, "99 F99   AlphaNum"}, {100, "00 F100  AlphaNum"},
+                 {101, "01 F101  AlphaNum"}, {255, "55 F255  AlphaNum"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(lines[3 + c.field], QLatin1String(c.line));
+}
+
+TEST_F(Form1Test, TheUtf8ChoiceComesFromTheCommandLineAndOutlivesAReset)
+{
+    WriteFile(path("list.pdb"), Database({Record({{"NAME", 0, text("caf\xE9")}, {"DONE", 1, text("Bool")}})}));
+    EXPECT_FALSE(form.FormLoad(QStringLiteral("/u ") + path("list.pdb")));
+    EXPECT_TRUE(form.controls.Utf8Text);
+    EXPECT_EQ(ReadFile(path("list.txt")), "\"caf\xC3\xA9\",\"TRUE\"\r\n");
+    Form1 plain;
+    EXPECT_FALSE(plain.FormLoad(path("list.pdb")));
+    EXPECT_EQ(ReadFile(path("list.txt")), "\"caf\xE9\",\"TRUE\"\r\n");
+
+    // "/u" alone opens the window with the choice made; a conversion from the window keeps it.
+    Form1 window;
+    EXPECT_TRUE(window.FormLoad(QStringLiteral("/u")));
+    EXPECT_TRUE(window.controls.Utf8Text);
+    window.ResetForm();
+    EXPECT_TRUE(window.controls.Utf8Text);
+    EXPECT_TRUE(messages->messages().empty());
 }
 
 TEST_F(Form1Test, ALoadedDefinitionSuppressesTheOfferAndExportsFromTheWindow)

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +22,8 @@
 #include "converter/form1.h"
 #include "converter/form1window.h"
 #include "converter/helppage.h"
+#include "converter/longmessagebox.h"
+#include "converter/scrollingmessageservice.h"
 #include "framework/helpbrowser.h"
 #include "framework/messagerecorder.h"
 #include "framework/programfolder.h"
@@ -107,27 +115,87 @@ TEST_F(Form1WindowTest, StatusAndProgressFollowTheConversion)
     EXPECT_EQ(child<QProgressBar>("Progress")->value() * 2, child<QProgressBar>("Progress")->maximum());
 }
 
-TEST_F(Form1WindowTest, HelpButtonAndF1OpenTheHelpPage)
+TEST_F(Form1WindowTest, HelpButtonAndF1OpenTheHelpPageInAWindowOfItsOwn)
 {
+    // A desktop that takes the page (and might start no browser: none installed, or one that
+    // refuses to run as root) is not asked.
     UrlCatcher catcher;
     QTemporaryDir folder;
     framework::SetProgramFolder(folder.path());
     QFile page(HelpPagePath());
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><body><h1>Own help page</h1></body></html>");
     page.close();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     child<QPushButton>("CmdHelp")->click();
+    ASSERT_NE(OpenHelpWindow(), nullptr);
+    EXPECT_TRUE(OpenHelpWindow()->isVisible());
+    EXPECT_TRUE(OpenHelpWindow()->Browser().toPlainText().contains("Own help page"));
+    OpenHelpWindow()->close();
     QTest::keyClick(&window, Qt::Key_F1);
-    EXPECT_EQ(catcher.opened, (QList<QUrl>{QUrl::fromLocalFile(HelpPagePath()), QUrl::fromLocalFile(HelpPagePath())}));
+    ASSERT_NE(OpenHelpWindow(), nullptr);
+    EXPECT_TRUE(OpenHelpWindow()->isVisible());
+    EXPECT_TRUE(catcher.opened.isEmpty());
     EXPECT_TRUE(messages->messages().empty());
+    OpenHelpWindow()->close();
 
     page.remove();
     child<QPushButton>("CmdHelp")->click();
     ASSERT_EQ(messages->texts().size(), 1);
     EXPECT_TRUE(messages->texts()[0].startsWith("Failed to launch help."));
-    EXPECT_EQ(catcher.opened.size(), 2);
     framework::SetProgramFolder(QStringLiteral(PROGRAM_BIN_DIR));
+}
+
+TEST_F(Form1WindowTest, TheUtf8CheckBoxIsTheFormsChoice)
+{
+    auto* box = child<QCheckBox>("Utf8Text");
+    EXPECT_EQ(box->text(), "UTF-8 text");
+    EXPECT_FALSE(box->isChecked());
+    box->click();
+    EXPECT_TRUE(form.controls.Utf8Text);
+    form.ResetForm();
+    EXPECT_TRUE(box->isChecked());
+    form.controls.Utf8Text = false;
+    emit form.controlsChanged();
+    EXPECT_FALSE(box->isChecked());
+}
+
+TEST_F(Form1WindowTest, ALongFieldListingScrollsInABoxThatFitsTheScreen)
+{
+    QString listing = QStringLiteral("Database: Many\r\nType: DATA  Creator: MaNy\r\n\r\n----Field #/Name/Type----\r\n");
+    for (int i = 1; i <= 255; ++i)
+        listing += QStringLiteral("%1 F%2  AlphaNum\r\n").arg(i % 100, 2, 10, QLatin1Char('0')).arg(i, -4);
+    ASSERT_TRUE(ScrollingMessageService::IsTooTall(listing));
+    EXPECT_FALSE(ScrollingMessageService::IsTooTall(QStringLiteral("Two\r\nlines")));
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QRect screen = window.screen()->availableGeometry();
+    QString shownText;
+    QRect shownFrame;
+    int scrollRange = 0;
+    // Looks at the box once it is up and closes it, whatever kind of box it is.
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        watcher.stop();
+        if (auto* box = qobject_cast<LongMessageBox*>(modal)) {
+            shownText = box->textView().toPlainText();
+            shownFrame = box->frameGeometry();
+            scrollRange = box->textView().verticalScrollBar()->maximum();
+        }
+        modal->close();
+    });
+    watcher.start(10);
+    ScrollingMessageService service;
+    EXPECT_EQ(service.show({listing, QStringLiteral("Field list for .XDF file")}), framework::MessageAnswer::Ok);
+    EXPECT_EQ(shownText, QString(listing).remove(QLatin1Char('\r')));
+    EXPECT_LE(shownFrame.height(), screen.height());
+    EXPECT_LE(shownFrame.width(), screen.width());
+    EXPECT_GT(scrollRange, 0);
 }
 
 TEST_F(Form1WindowTest, WithoutADesktopBrowserTheHelpOpensInAWindowOfItsOwn)
@@ -152,8 +220,11 @@ TEST_F(Form1WindowTest, TheInstalledHelpPageIsThere)
     QFile page(HelpPagePath());
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const QByteArray html = page.readAll();
-    for (const char* topic : {"Convert It!", "/i", "Transfer definition files", "tasks0012.BMP"})
+    for (const char* topic : {"Convert It!", "/i", "Transfer definition files", "tasks0012.BMP", "<code>/u</code>",
+                              "the darker one is ink", "taken from the folder that holds the definition file"})
         EXPECT_TRUE(html.contains(topic)) << topic;
+    // The path rule is said once: nothing says a definition's paths follow the working folder.
+    EXPECT_FALSE(html.contains("Start TesrConv in that folder"));
 }
 
 TEST_F(Form1WindowTest, NothingIsClippedOrOverlapping)

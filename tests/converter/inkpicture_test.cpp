@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+
+#include <array>
 #include <QTemporaryDir>
 
 #include "converter/inkfiles.h"
@@ -90,15 +92,46 @@ TEST(InkPicture, InkBecomesABlackOnWhiteBmpWithTheFullHeader)
     EXPECT_EQ(InkFromBmp(bmp).value(), ink);
 }
 
-TEST(InkPicture, PaletteAndPaddingOfTheSourceDoNotMatter)
+TEST(InkPicture, PaddingOfTheSourceDoesNotMatter)
 {
-    // Palette entry 0 is ink whatever colour it holds; stray padding bits are dropped.
-    Bytes file = bmpFile(10, 1, {0x3F, 0x00, 0x12, 0x34});
-    file[54] = 0xFF;
+    // With a palette of two alike entries a clear bit is ink; stray padding bits are dropped.
+    const Bytes file = bmpFile(10, 1, {0x3F, 0x00, 0x12, 0x34});
     const Bytes ink = InkFromBmp(file).value();
     EXPECT_EQ(Bytes(ink.begin() + 16, ink.end()), (Bytes{0xC0, 0xC0}));
     const Bytes again = BmpFromInk(ink);
     EXPECT_EQ(Bytes(again.begin() + 62, again.end()), (Bytes{0x3F, 0x3F, 0xFF, 0xFF}));
+}
+
+TEST(InkPicture, TheDarkerPaletteEntryIsInk)
+{
+    // One row of 8 pixels: the left three bits clear, the rest set.
+    const struct {
+        const char* what;
+        std::array<std::uint8_t, 8> palette; // entry 0, entry 1: blue, green, red, reserved
+        std::uint8_t inkRow;
+    } cases[] = {
+        {"black then white, as this utility writes", {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0}, 0xE0},
+        {"white then black, as most editors write", {0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0}, 0x1F},
+        {"light grey then dark blue", {0xC0, 0xC0, 0xC0, 0, 0x80, 0, 0, 0}, 0x1F},
+        {"yellow then blue: blue is darker", {0, 0xFF, 0xFF, 0, 0xFF, 0, 0, 0}, 0x1F},
+        {"dark green then light green", {0, 0x40, 0, 0, 0x80, 0xFF, 0x80, 0}, 0xE0},
+        {"both alike", {0x55, 0x55, 0x55, 0, 0x55, 0x55, 0x55, 0}, 0xE0},
+    };
+    for (const auto& c : cases) {
+        Bytes file = bmpFile(8, 1, {0x1F, 0, 0, 0});
+        std::copy(c.palette.begin(), c.palette.end(), file.begin() + 54);
+        const auto ink = InkFromBmp(file);
+        ASSERT_TRUE(ink.ok()) << c.what;
+        EXPECT_EQ(ink.value()[16], c.inkRow) << c.what;
+    }
+
+    // A picture saved by an editor, white at entry 0, comes back from a round trip as black
+    // ink on white in the layout this utility writes.
+    Bytes edited = bmpFile(8, 1, {0x1F, 0xFF, 0xFF, 0xFF});
+    edited[54] = edited[55] = edited[56] = 0xFF;
+    const Bytes written = BmpFromInk(InkFromBmp(edited).value());
+    EXPECT_EQ(le32(written, 54), 0x00000000u);
+    EXPECT_EQ(written[62], 0xE0);
 }
 
 TEST(InkPicture, ShortFilesAndShortValues)

@@ -47,6 +47,32 @@ TEST(ItemReader, ItemsEndAtCommasAndLineEndsWhereverTheLinesBreak)
     }
 }
 
+TEST(ItemReader, AByteOrderMarkAndDoubledCarriageReturnsAreNoPartOfTheItems)
+{
+    const struct {
+        const char* text;
+        QByteArrayList items;
+    } cases[] = {
+        {"\xEF\xBB\xBF\"1/1/2003\",x", {"1/1/2003", "x"}},
+        {"\xEF\xBB\xBF" "abc\r\n", {"abc"}},
+        {"x,\xEF\xBB\xBFy", {"x", "\xEF\xBB\xBFy"}}, // only at the start of the text
+        {"a,b\r\r\nc,d\r\r\n", {"a", "b", "c", "d"}},
+        {"\"a\"\r\r\n\"b\"\r\r\n", {"a", "b"}},
+        {"a\r\r\r\nb", {"a", "b"}},
+        {"a\r\rb", {"a", "", "b"}}, // two line ends of old Macintosh text, not one
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readAll(c.text), c.items) << c.text;
+
+    // Lines are counted the same way, for the messages that name one.
+    ItemReader in("\xEF\xBB\xBF" "a\r\r\nb\r\r\nc");
+    QByteArrayView value;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(in.readText(value), Status::Ok);
+    EXPECT_EQ(value, "c");
+    EXPECT_EQ(in.lineAt(in.lastItemStart()), 3);
+}
+
 TEST(ItemReader, AQuoteThatNeverClosesIsAnError)
 {
     Status last;

@@ -157,6 +157,48 @@ TEST_F(PalmToText, DamagedDatabasesLeaveTheTextFileAlone)
     EXPECT_NE(missing.error().find("none.pdb"), std::string::npos);
 }
 
+TEST_F(PalmToText, ASoundDatabaseOfAnotherLayoutIsCalledThatNotDamaged)
+{
+    // An address book or memo database: a sound container whose records are not field lists.
+    WriteFile(pdb(), Database({Bytes{'M', 'e', 'm', 'o', ' ', 't', 'e', 'x', 't', 0}}));
+    TransferDefinition d;
+    const auto other = ConvertPalmToText(pdb(), txt(), d, log.callback());
+    ASSERT_FALSE(other.ok());
+    EXPECT_EQ(other.error().find("damaged"), std::string::npos) << other.error();
+    EXPECT_EQ(other.error().rfind(pdb().toStdString() + " is a Palm database, but not one kept by an application made "
+                                                        "with Tesselvane: record 1 is not in the record layout",
+                                  0),
+              0u)
+        << other.error();
+
+    // A container cut short is damage.
+    WriteFile(pdb(), Bytes(60, 0));
+    const auto cut = ConvertPalmToText(pdb(), txt(), d, log.callback());
+    ASSERT_FALSE(cut.ok());
+    EXPECT_NE(cut.error().find("damaged"), std::string::npos) << cut.error();
+}
+
+TEST_F(PalmToText, AFileThatCannotBeWrittenIsNamedByItsWholePath)
+{
+    const QString gone = dir.filePath(QStringLiteral("gone/list.txt"));
+    const struct {
+        const char* what;
+        Field field;
+        QString named;
+    } cases[] = {
+        {"text file", {"NAME", 0, text("abc")}, gone},
+        {"ink picture", {"SIGN", 5, {0, 8, 0, 1, 0, 2, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0xFF, 0}},
+         dir.filePath(QStringLiteral("gone/list0001.BMP"))},
+    };
+    for (const auto& c : cases) {
+        WriteFile(pdb(), Database({Record({c.field})}));
+        TransferDefinition d;
+        const auto count = ConvertPalmToText(pdb(), gone, d, log.callback());
+        ASSERT_FALSE(count.ok()) << c.what;
+        EXPECT_EQ(count.error().rfind("Cannot write " + c.named.toStdString() + ": ", 0), 0u) << count.error();
+    }
+}
+
 TEST_F(PalmToText, AResourceBitDoesNotChangeHowTheListIsRead)
 {
     Bytes file = Database({Record({{"NAME", 0, text("abc")}})});

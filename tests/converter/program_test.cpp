@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -64,19 +65,45 @@ TEST(Program, FailuresGoToStandardErrorWithANonZeroStatus)
               QByteArray("\"cut.txt\"\r\n\"cut.pdb\"\r\n\"Cut\",\"DATA\",\"CuT1\",2\r\n\"NAME\",0,\"WHEN\",2\r\n"));
     const struct {
         QStringList arguments;
-        const char* firstLine;
+        QString firstLine;
     } cases[] = {
         {{QStringLiteral("/x")}, "Tesselvane Conversion: TESRCONV called with Invalid Command Line Parameters!"},
         {{QStringLiteral("/i"), QStringLiteral("missing.xdf")}, "File Error: missing.xdf is not a valid XDF file"},
-        {{QStringLiteral("/e"), QStringLiteral("cut.xdf")}, "TesrConv: Reading cut.txt stopped at record 2, field 2 (WHEN), on line 2."},
+        {{QStringLiteral("/e"), QStringLiteral("cut.xdf")},
+         QStringLiteral("TesrConv: Reading %1 stopped at record 2, field 2 (WHEN), on line 2.").arg(dir.filePath(QStringLiteral("cut.txt")))},
         {{QStringLiteral("gone.pdb")}, "TesrConv: Cannot convert gone.pdb to text."},
         {{}, "TesrConv: There is no display to show the window on."},
     };
     for (const auto& c : cases) {
         const ProgramRun run = tesrconv(c.arguments, dir.path());
-        EXPECT_EQ(run.exitCode, 1) << c.firstLine;
-        EXPECT_TRUE(run.standardError.startsWith(QLatin1String(c.firstLine))) << run.standardError.toStdString();
+        EXPECT_EQ(run.exitCode, 1) << c.firstLine.toStdString();
+        EXPECT_TRUE(run.standardError.startsWith(c.firstLine)) << run.standardError.toStdString();
     }
     // The records before the stop are written all the same.
     EXPECT_EQ(ReadFile(dir.filePath(QStringLiteral("cut.pdb"))).at(77), 1);
+}
+
+TEST(Program, ADefinitionWorksFromAnyFolder)
+{
+    // The definition names its files beside it; the utility starts in another folder, with
+    // UTF-8 text asked for.
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("elsewhere"));
+    QDir(dir.path()).mkdir(QStringLiteral("sample"));
+    const QString sample = dir.filePath(QStringLiteral("sample/"));
+    WriteFile(sample + QStringLiteral("list.pdb"), Database({Record({{"NAME", 0, text("Caf\xE9")}})}));
+    WriteFile(sample + QStringLiteral("list.xdf"),
+              QByteArray("\"list.txt\"\r\n\"list.pdb\"\r\n\"Fixture\",\"DATA\",\"FxTr\",1\r\n\"NAME\",0\r\n"));
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    ProgramRun run = tesrconv({QStringLiteral("/i"), QStringLiteral("../sample/list.xdf"), QStringLiteral("/u")}, elsewhere);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(ReadFile(sample + QStringLiteral("list.txt")), "\"Caf\xC3\xA9\"\r\n");
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
+
+    const QByteArray database = ReadFile(sample + QStringLiteral("list.pdb"));
+    QFile::remove(sample + QStringLiteral("list.pdb"));
+    run = tesrconv({QStringLiteral("/u"), QStringLiteral("/e"), sample + QStringLiteral("list.xdf")}, elsewhere);
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(ReadFile(sample + QStringLiteral("list.pdb")).mid(78), database.mid(78));
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
 }

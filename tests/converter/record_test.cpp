@@ -142,6 +142,10 @@ TEST(FieldValue, DatesTimesAndAlarms)
         {FieldType::Date, "", 4, {0, 0, 0, 0}},
         {FieldType::Time, "12:30PM", 4, {0, 0, 0x02, 0xEE}},
         {FieldType::Alarm, "01/02/1904 12:00AM", 4, {0x00, 0x01, 0x51, 0x80}},
+        {FieldType::Alarm, " 01/02/1904 12:00AM", 4, {0x00, 0x01, 0x51, 0x80}}, // blanks before the date
+        {FieldType::Alarm, "   01/02/1904 12:00AM", 4, {0x00, 0x01, 0x51, 0x80}},
+        {FieldType::Alarm, " 01/02/1904", 0, {}},
+        {FieldType::Alarm, "   ", 0, {}},
         {FieldType::Alarm, "01/02/1904", 0, {}},
         {FieldType::Alarm, "", 0, {}},
         {FieldType::Alarm, "1/1/2040 1:30PM", 4, {0xFF, 0xD0, 0xEC, 0xD8}},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QByteArrayList>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -114,7 +115,9 @@ TEST_F(TextToPalm, ReadingStopsAtTheFirstValueThatCannotBeStored)
     } cases[] = {
         {"month above 12", "\"second\",\"13/2/2003\",\"x\"\r\n", 2, "above 12"},
         {"date before 1904", "\"second\",\"1/2/1903\",\"x\"\r\n", 2, "before 1904"},
-        {"unreadable picture", "\"second\",\"1/2/2003\",\" \"\r\n", 3, "Cannot read"},
+        {"unreadable picture", "\"second\",\"1/2/2003\",\"/nowhere/s.bmp\"\r\n", 3, "Cannot read s.bmp"},
+        // What a record without ink became as text names no file at all.
+        {"blank picture", "\"second\",\"1/2/2003\",\" \"\r\n", 3, "The ink value is blank: it names no picture file."},
         {"value too large", "\"" + QByteArray(70000, 'x') + "\",\"1/2/2003\",\"x\"\r\n", 1, "at most 65535"},
     };
     for (const auto& c : cases) {
@@ -134,6 +137,23 @@ TEST_F(TextToPalm, ReadingStopsAtTheFirstValueThatCannotBeStored)
         ASSERT_GE(db.size(), 78u) << c.what;
         EXPECT_EQ(db[77], 1) << c.what;
         EXPECT_EQ(log.statuses.last(), "File Export Incomplete!");
+    }
+}
+
+TEST_F(TextToPalm, TextsFromTodaysToolsGiveTheRecordsTheyShow)
+{
+    // A byte order mark before the first value, and lines converted to CR LF twice, which
+    // once shifted every record by a field without a word when the count divided evenly.
+    const TransferDefinition d = Definition({{"WHEN", 2}, {"NAME", 0}});
+    const QByteArray plain = "\"1/2/2003\",\"abc\"\r\n4/5/2006,de\r\n";
+    convert(plain, d);
+    const Bytes expected = database();
+    for (const QByteArray& text : QByteArrayList{"\xEF\xBB\xBF" + plain, QByteArray(plain).replace("\r\n", "\r\r\n"),
+                                                 "\xEF\xBB\xBF" "1/2/2003,\"abc\"\r\r\n\"4/5/2006\",\"de\"\r\r\n"}) {
+        const TextToPalmOutcome outcome = convert(text, d);
+        EXPECT_FALSE(outcome.stop) << text.toStdString();
+        EXPECT_EQ(outcome.records, 2) << text.toStdString();
+        EXPECT_EQ(database(), expected) << text.toStdString();
     }
 }
 
@@ -192,6 +212,14 @@ TEST_F(TextToPalm, NothingIsWrittenWhenTheTextCannotBeRead)
         ConvertTextToPalm(dir.filePath(QStringLiteral("none.txt")), pdb(), Definition({{"N", 0}}), log.callback());
     EXPECT_FALSE(outcome.error.isEmpty());
     EXPECT_EQ(ReadFile(pdb()), "previous");
+}
+
+TEST_F(TextToPalm, ADatabaseThatCannotBeWrittenIsNamedByItsWholePath)
+{
+    WriteFile(txt(), QByteArray("\"abc\"\r\n"));
+    const QString gone = dir.filePath(QStringLiteral("gone/list.pdb"));
+    const TextToPalmOutcome outcome = ConvertTextToPalm(txt(), gone, Definition({{"NAME", 0}}), log.callback());
+    EXPECT_TRUE(outcome.error.startsWith(QStringLiteral("Cannot write %1: ").arg(gone))) << outcome.error.toStdString();
 }
 
 TEST_F(TextToPalm, StatusEveryTwentyRows)
