@@ -20,7 +20,8 @@ QSize textSize(const QPlainTextEdit& view, const QString& text)
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (const QString& line : lines)
         width = qMax(width, metrics.horizontalAdvance(line));
-    return {width, int(lines.size()) * metrics.lineSpacing()};
+    // A little room at the right, so that the longest line does not touch the scroll bar.
+    return {width + 2 * metrics.averageCharWidth(), int(lines.size()) * metrics.lineSpacing()};
 }
 
 } // namespace

@@ -191,7 +191,10 @@ TEST_F(Form1WindowTest, ALongFieldListingScrollsInABoxThatFitsTheScreen)
     });
     watcher.start(10);
     ScrollingMessageService service;
-    EXPECT_EQ(service.show({listing, QStringLiteral("Field list for .XDF file")}), framework::MessageAnswer::Ok);
+    framework::Message message;
+    message.text = listing;
+    message.caption = QStringLiteral("Field list for .XDF file");
+    EXPECT_EQ(service.show(message), framework::MessageAnswer::Ok);
     EXPECT_EQ(shownText, QString(listing).remove(QLatin1Char('\r')));
     EXPECT_LE(shownFrame.height(), screen.height());
     EXPECT_LE(shownFrame.width(), screen.width());
