@@ -44,9 +44,10 @@ QString fieldListing(const Form1Controls& c, const TransferDefinition& d)
     QString text = QStringLiteral("Database: ") + c.LabDBName + kCrLf + QStringLiteral("Type: ") + c.LabType
         + QStringLiteral("  Creator: ") + c.LabCreatorID + kCrLf + kCrLf + QStringLiteral("----Field #/Name/Type----")
         + kCrLf;
-    // Fields are numbered by the last two digits of 1000 + their number: 1 is "01", 100 is "00".
+    // Two digits at least ("01"), and all of them from 100 on: the last two alone would give
+    // fields 1 and 101 the same number.
     for (int i = 0; i < d.FieldCount(); ++i)
-        text += QStringLiteral("%1 %2").arg((1000 + i + 1) % 100, 2, 10, QLatin1Char('0')).arg(shown(d.FieldNames[i]), -6)
+        text += QStringLiteral("%1 %2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(shown(d.FieldNames[i]), -6)
             + QString::fromLatin1(FieldTypeName(d.FieldTypes[i])) + kCrLf;
     return text;
 }

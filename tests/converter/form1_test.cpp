@@ -333,7 +333,7 @@ TEST_F(Form1Test, ADefinitionWrittenFromRelativeBoxesNamesTheFilesWhole)
               "\"" + QFile::encodeName(path("list.txt")) + "\"\r\n\"" + QFile::encodeName(path("list.pdb")) + "\"\r\n");
 }
 
-TEST_F(Form1Test, FieldsFromTheHundredthOnAreNumberedByTheirLastTwoDigits)
+TEST_F(Form1Test, EveryFieldOfALongListingHasANumberOfItsOwn)
 {
     QByteArray fields;
     for (int i = 1; i <= 255; ++i)
@@ -348,8 +348,8 @@ TEST_F(Form1Test, FieldsFromTheHundredthOnAreNumberedByTheirLastTwoDigits)
     const struct {
         int field;
         const char* line;
-    } cases[] = {{1, "01 F1    AlphaNum"}, {99, "99 F99   AlphaNum"}, {100, "00 F100  AlphaNum"},
-                 {101, "01 F101  AlphaNum"}, {255, "55 F255  AlphaNum"}};
+    } cases[] = {{1, "01 F1    AlphaNum"}, {99, "99 F99   AlphaNum"}, {100, "100 F100  AlphaNum"},
+                 {101, "101 F101  AlphaNum"}, {255, "255 F255  AlphaNum"}};
     for (const auto& c : cases)
         EXPECT_EQ(lines[3 + c.field], QLatin1String(c.line));
 }

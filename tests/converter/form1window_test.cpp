@@ -165,7 +165,7 @@ TEST_F(Form1WindowTest, ALongFieldListingScrollsInABoxThatFitsTheScreen)
 {
     QString listing = QStringLiteral("Database: Many\r\nType: DATA  Creator: MaNy\r\n\r\n----Field #/Name/Type----\r\n");
     for (int i = 1; i <= 255; ++i)
-        listing += QStringLiteral("%1 F%2  AlphaNum\r\n").arg(i % 100, 2, 10, QLatin1Char('0')).arg(i, -4);
+        listing += QStringLiteral("%1 F%2  AlphaNum\r\n").arg(i, 2, 10, QLatin1Char('0')).arg(i, -4);
     ASSERT_TRUE(ScrollingMessageService::IsTooTall(listing));
     EXPECT_FALSE(ScrollingMessageService::IsTooTall(QStringLiteral("Two\r\nlines")));
 
