@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -39,6 +40,16 @@ const QByteArray kPrevious = "The previous version of this file, which must surv
 const QString kData = QStringLiteral(TEST_DATA_DIR "/converter/");
 
 void ignoreProgress(const QString&, qint64, qint64) {}
+
+// The report names the file that could not be written, alone or by its whole path (as the
+// converter does), followed by `cause`.
+bool namesTheFile(const QString& report, const char* name, const QString& cause)
+{
+    const QRegularExpression sentence(QStringLiteral("Cannot write (\\S*/)?%1: %2")
+                                          .arg(QRegularExpression::escape(QLatin1String(name)),
+                                               QRegularExpression::escape(cause)));
+    return sentence.match(report).hasMatch();
+}
 
 // The task list's fields, as its transfer definition would give them.
 converter::TransferDefinition taskDefinition()
@@ -141,7 +152,7 @@ TEST_F(InterruptedWrites, AFileCutShortOrKilledMidWriteLeavesThePreviousFileWhol
             ASSERT_TRUE(full.active());
             report = output.write(folder);
         }
-        EXPECT_TRUE(report.contains(QStringLiteral("Cannot write %1: File too large").arg(output.name)))
+        EXPECT_TRUE(namesTheFile(report, output.name, QStringLiteral("File too large")))
             << report.toStdString();
         EXPECT_EQ(fixtures::ReadFile(path), kPrevious);
         EXPECT_EQ(folder.entryList(QDir::Files), QStringList(output.writtenBefore) << output.name) << "nothing left over";
@@ -175,7 +186,7 @@ TEST_F(InterruptedWrites, AFolderThatMayNotBeWrittenKeepsThePreviousFileAndTheUs
         const std::optional<bool> told = WithoutWriteAccess(dir.path(), [&] {
             const QString report = output.write(folder);
             std::fprintf(stderr, "%s: %s\n", output.name, qPrintable(report));
-            return report.contains(QStringLiteral("Cannot write %1: ").arg(output.name));
+            return namesTheFile(report, output.name, QString());
         });
         if (!told)
             GTEST_SKIP() << "root cannot become another user here";
