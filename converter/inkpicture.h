@@ -40,8 +40,8 @@ void SetPoint(ImageType imageType, int dinkWidth, int xx, int yy, Bytes& imageSt
 
 // The Palm ink bitmap (16-byte header, then rows) of a 1-bit BMP file's bytes. Only the low
 // bytes of the BMP's width and height are read; ink is the bit value whose palette entry is
-// the darker (a clear bit when both are alike). A file of 62 bytes or fewer gives an empty value; one too short for its pixel
-// rows is refused.
+// the darker (a clear bit when both are alike). A file of 62 bytes or fewer gives an empty
+// value; one too short for its pixel rows is refused.
 palmdb::Result<Bytes> InkFromBmp(std::span<const std::uint8_t> bmpFile);
 
 // The size an ink value claims: the ink header's first two numbers (0 when missing).

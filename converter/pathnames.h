@@ -27,8 +27,8 @@ QString ResolveAgainst(const QString& path, const QString& folder);
 bool SameFile(const QString& first, const QString& second);
 
 // `path`, or where no file has that name, the file of its folder whose name differs only in
-// case (the first by name when there are several) ("NAME.XDF" finds "name.xdf"), so that a file is written over, not beside, its
-// namesake on file systems where case matters.
+// case ("NAME.XDF" finds "name.xdf"; the first by name when there are several), so that a
+// file is written over, not beside, its namesake on file systems where case matters.
 QString ExistingNameIgnoringCase(const QString& path);
 
 // The whole path of a file as messages name it.

@@ -76,7 +76,8 @@ std::optional<std::pair<char32_t, qsizetype>> readUtf8(QByteArrayView text, qsiz
 QString describe(char32_t c)
 {
     const QString shown = c >= 0x20 ? QString::fromUcs4(&c, 1) : QString();
-    return QStringLiteral("\"%1\" (U+%2)").arg(shown, QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    const QString number = QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    return QStringLiteral("\"%1\" (U+%2)").arg(shown, number);
 }
 
 } // namespace

@@ -70,7 +70,8 @@ TEST(Program, FailuresGoToStandardErrorWithANonZeroStatus)
         {{QStringLiteral("/x")}, "Tesselvane Conversion: TESRCONV called with Invalid Command Line Parameters!"},
         {{QStringLiteral("/i"), QStringLiteral("missing.xdf")}, "File Error: missing.xdf is not a valid XDF file"},
         {{QStringLiteral("/e"), QStringLiteral("cut.xdf")},
-         QStringLiteral("TesrConv: Reading %1 stopped at record 2, field 2 (WHEN), on line 2.").arg(dir.filePath(QStringLiteral("cut.txt")))},
+         QStringLiteral("TesrConv: Reading %1 stopped at record 2, field 2 (WHEN), on line 2.")
+             .arg(dir.filePath(QStringLiteral("cut.txt")))},
         {{QStringLiteral("gone.pdb")}, "TesrConv: Cannot convert gone.pdb to text."},
         {{}, "TesrConv: There is no display to show the window on."},
     };
@@ -95,7 +96,8 @@ TEST(Program, ADefinitionWorksFromAnyFolder)
     WriteFile(sample + QStringLiteral("list.xdf"),
               QByteArray("\"list.txt\"\r\n\"list.pdb\"\r\n\"Fixture\",\"DATA\",\"FxTr\",1\r\n\"NAME\",0\r\n"));
     const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
-    ProgramRun run = tesrconv({QStringLiteral("/i"), QStringLiteral("../sample/list.xdf"), QStringLiteral("/u")}, elsewhere);
+    ProgramRun run =
+        tesrconv({QStringLiteral("/i"), QStringLiteral("../sample/list.xdf"), QStringLiteral("/u")}, elsewhere);
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     EXPECT_EQ(ReadFile(sample + QStringLiteral("list.txt")), "\"Caf\xC3\xA9\"\r\n");
     EXPECT_TRUE(QDir(elsewhere).isEmpty());

@@ -103,7 +103,8 @@ TEST(TextEncoding, Utf8TextBothWays)
     const TextToPalmOutcome outcome = ConvertTextToPalm(txt, pdb, d, log.callback(), TextEncoding::Utf8);
     EXPECT_FALSE(outcome.stop);
     EXPECT_EQ(outcome.records, 2);
-    EXPECT_EQ(ReadFile(pdb).mid(78 + 16), QByteArray(reinterpret_cast<const char*>(rows.data()), qsizetype(rows.size())).mid(78 + 16));
+    const QByteArray expected(reinterpret_cast<const char*>(rows.data()), qsizetype(rows.size()));
+    EXPECT_EQ(ReadFile(pdb).mid(78 + 16), expected.mid(78 + 16));
 
     // A character the Palm cannot hold stops the reading where it stands.
     WriteFile(txt, utf8Text + "\"Stra\xC3\x9F" "e\",yes\r\n\"\xE2\x80\x9C\xE6\xBC\xA2\xE2\x80\x9D\",no\r\n");
