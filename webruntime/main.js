@@ -1,0 +1,34 @@
+"use strict";
+// Start-up: the application's .prc from the page, its records from the browser's storage,
+// then its first form. Anything damaged ends in the error page, never a blank screen.
+(function (T) {
+  function embeddedApplication() {
+    const text = document.getElementById("application").textContent.replace(/\s+/g, "");
+    let binary;
+    try { binary = atob(text); } catch { throw new T.DamagedFile("the application's bytes in this page are not base64"); }
+    return Uint8Array.from(binary, (c) => c.charCodeAt(0));
+  }
+
+  async function start() {
+    const app = T.readApplication(embeddedApplication());
+    document.title = app.name;
+    let store;
+    try {
+      store = await T.RecordStore.open(`Tesselvane ${T.codeText(app.creator)} ${app.name}`, T.databasesOf(app));
+    } catch (e) {
+      throw new Error(`this browser does not let the application keep its records (${e && e.message ? e.message : e})`);
+    }
+    const screen = new T.Screen(document.body);
+    const runner = new T.Runner(app, store, screen);
+    T.buildMenu(app, store, runner, screen);
+    await runner.start();
+    // What is typed but not yet saved by an action is saved when the page goes away.
+    document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") runner.flush(); });
+    T.app = runner;
+    document.documentElement.dataset.state = "ready";
+    if (location.protocol === "http:" || location.protocol === "https:")
+      navigator.serviceWorker?.register("sw.js").catch(() => { /* the page still works online */ });
+  }
+
+  T.started = start().catch((e) => T.showError(e));
+})(globalThis.Tesr = globalThis.Tesr || {});
