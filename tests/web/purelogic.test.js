@@ -131,3 +131,89 @@ test("equations are read by their own grammar", () => {
   }
   assert.equal(T.numberText(0.1 + 0.2), "0.3");
 });
+
+// A resource database as the generator lays it out: header, 10-byte entries, 2 gap bytes,
+// each resource at an even offset.
+function resourceDatabase(resources) {
+  const w = new T.ByteWriter();
+  w.fixed("App", 32).u16(0x0001).zeros(26).fixed("appl", 4).fixed("TEST", 4).zeros(8).u16(resources.length);
+  let offset = 78 + 10 * resources.length + 2;
+  for (const [type, id, data] of resources) {
+    w.fixed(type, 4).u16(id).u32(offset);
+    offset += data.length + (data.length % 2);
+  }
+  w.zeros(2);
+  for (const [, , data] of resources) { w.push(data); if (data.length % 2) w.zeros(1); }
+  return w.toBytes();
+}
+
+// A form resource with a title and the given objects [kind, bytes].
+function formResource(formId, title, objects) {
+  const titleBytes = new T.ByteWriter().zeros(12).fixed(title, title.length).zeros(1 + ((title.length + 1) % 2)).toBytes();
+  const all = [[9, titleBytes], ...objects];
+  const w = new T.ByteWriter().zeros(40).u16(formId).u8(0x80).zeros(17).u16(999).u16(all.length).zeros(4);
+  let offset = 68 + 6 * all.length;
+  for (const [kind, data] of all) { w.u8(kind).u8(0).u32(offset); offset += data.length; }
+  for (const [, data] of all) w.push(data);
+  return w.toBytes();
+}
+
+test("an application's forms, databases and object resources are read from its .prc", () => {
+  const field = new T.ByteWriter().u16(1001).u16(40).u16(14).u16(110).u16(11).u16(0xf048).zeros(16).u16(2040).zeros(8).u8(0).u8(0).toBytes();
+  const button = new T.ByteWriter().u16(1002).u16(0).u16(140).u16(30).u16(12).zeros(4).u16(0xe900).u8(0).u8(0).u8(0).u8(0).fixed("Next", 4).zeros(2).toBytes();
+  const fmdt = new T.ByteWriter().fixed("DATA", 4).fixed("TEST", 4).fixed("AppDB", 32).u8(1).u8(0).fixed("NAME", 4).u16(1)
+    .fixed("NAME", 4).u16(1001).u16(3).zeros(100).toBytes();
+  const prc = resourceDatabase([
+    ["tFRM", 1000, formResource(1000, "Main", [[0, field], [1, button]])],
+    ["FmDt", 1000, fmdt],
+    ["Actn", 1002, Uint8Array.of(0, 5, 0, 0)],
+    ["tAIN", 1000, T.encodeText("App\0")],
+  ]);
+  const app = T.readApplication(prc);
+  assert.equal(app.name, "App");
+  const form = app.forms.get(1000);
+  assert.equal(form.title, "Main");
+  assert.deepEqual(form.objects.map((o) => o.kind), [9, 0, 1]);
+  assert.deepEqual([form.objects[1].id, form.objects[1].left, form.objects[1].width], [1001, 40, 110]);
+  assert.deepEqual([form.objects[2].label, form.objects[2].style], ["Next", 0]);
+  assert.deepEqual(form.database.fields, [{ name: "NAME", objectId: 1001, kind: 3, equation: "" }]);
+  assert.equal(form.database.sortKey, "NAME");
+  assert.deepEqual(app.object("Actn", 1002), { operation: 5, argument: 0 });
+});
+
+test("damage is reported with the resource's type and ID", () => {
+  const good = formResource(1000, "Main", []);
+  const cases = [
+    // resources, the resource named in the error
+    [[["tFRM", 1000, good.subarray(0, 40)]], /tFRM 1000/],
+    [[["tFRM", 1000, good], ["FmDt", 1000, new Uint8Array(46)]], /FmDt 1000/],
+    [[["tFRM", 1000, good], ["Tabl", 1003, new Uint8Array(20)]], /Tabl 1003/],
+    [[["tFRM", 1000, good], ["pRnT", 1004, Uint8Array.of(0, 1, 0x41)]], /pRnT 1004/],
+  ];
+  for (const [resources, named] of cases)
+    assert.throws(() => T.readApplication(resourceDatabase(resources)),
+                  (e) => e instanceof T.ResourceError && named.test(e.message), String(named));
+  const cut = resourceDatabase([["tFRM", 1000, good]]);
+  assert.throws(() => T.readApplication(cut.subarray(0, 60)), T.DamagedFile);
+  const beyond = Uint8Array.from(cut);
+  beyond.set([0, 0, 0x40, 0], 78 + 6); // the entry's offset far past the end
+  assert.throws(() => T.readApplication(beyond), /beyond the end/);
+});
+
+test("exported databases put each record right after the list and import back", () => {
+  const records = [T.encodeRecord([{ name: "NAME", type: 0, data: T.encodeValue(0, "ab") }]),
+                   T.encodeRecord([{ name: "NAME", type: 0, data: T.encodeValue(0, "xyz") }])];
+  const pdb = T.writeRecordDatabase({ name: "ActRecs", type: "ACTR", creator: "TEST", now: 0 }, records);
+  const view = new DataView(pdb.buffer);
+  assert.equal(view.getUint16(76), 2);
+  assert.equal(view.getUint32(78), 78 + 16);
+  assert.equal(view.getUint32(86), 78 + 16 + records[0].length);
+  assert.equal(pdb.length, 78 + 16 + records[0].length + records[1].length);
+  assert.equal(view.getUint16(32) & 1, 0, "a record database");
+
+  const database = { name: "ActRecs", type: "ACTR", creator: "TEST" };
+  const back = T.importDatabase(pdb, [database]);
+  assert.deepEqual(back.records.map(hex), records.map(hex));
+  assert.throws(() => T.importDatabase(pdb, [{ ...database, creator: "OTHR" }]), /does not belong/);
+  assert.throws(() => T.importDatabase(pdb.subarray(0, pdb.length - 3), [database]), /record 2/);
+});
