@@ -2,6 +2,8 @@
 // Start-up: the application's .prc from the page, its records from the browser's storage,
 // then its first form. Anything damaged ends in the error page, never a blank screen.
 (function (T) {
+  T.timings = { scriptStart: performance.now() };
+
   function embeddedApplication() {
     const text = document.getElementById("application").textContent.replace(/\s+/g, "");
     let binary;
@@ -25,6 +27,7 @@
     // What is typed but not yet saved by an action is saved when the page goes away.
     document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") runner.flush(); });
     T.app = runner;
+    T.timings.formShown = performance.now();
     document.documentElement.dataset.state = "ready";
     if (location.protocol === "http:" || location.protocol === "https:")
       navigator.serviceWorker?.register("sw.js").catch(() => { /* the page still works online */ });
