@@ -103,8 +103,8 @@
       const at = this.index;
       if (!c || at < 0) return;
       await c.remove(this.recordId);
-      this.recordId = c.count === 0 ? null : c.records[Math.max(0, at - 1)].id;
-      if (at === 0 && c.count > 0) this.recordId = c.records[0].id;
+      // The record before the deleted one; deleting the first shows the one that followed.
+      this.recordId = c.count === 0 ? null : c.records[at > 0 ? at - 1 : 0].id;
       this.showCurrent();
     }
 

@@ -18,7 +18,7 @@
     const label = T.place(T.el("label", "palm-check"), object);
     const box = T.el("input");
     box.type = "checkbox";
-    box.dataset.field = T.codeText(row.name);
+    label.dataset.field = T.codeText(row.name);
     label.append(box, T.el("span", "", object.label));
     const defaultOn = Boolean(object.attributes & ON);
     box.checked = defaultOn;

@@ -74,7 +74,9 @@ class ExampleProject(WebTestCase):
         sketch = b.field("SKCH")
         ActionChains(b.driver).move_to_element_with_offset(sketch, -10, -5).click_and_hold() \
             .move_by_offset(25, 12).release().perform()
-        b.press("New")
+        # Saved as the page saves when it is hidden: the example's own buttons on this form
+        # are not what this test is about.
+        b.call("await Tesr.app.flush(); return true;")
         b.reload()
         b.call("await Tesr.app.run(() => Tesr.app.switchTo(1100, false)); return true;")
         self.assertEqual(b.value("PLCE"), "Garage")
@@ -92,9 +94,10 @@ class ExampleProject(WebTestCase):
 
     def test_a_phone_sized_window_shows_the_whole_screen_centred(self):
         b = self.browser
-        b.driver.set_window_size(360, 640)
+        b.emulate_phone(360, 640)
         self.assertEqual(b.open(self.generated(EXAMPLE)), "ready")
         inner = b.driver.execute_script("return [innerWidth, innerHeight]")
+        self.assertEqual(inner, [360, 640])
         box = b.driver.execute_script(
             "const r = document.querySelector('.palm-screen').getBoundingClientRect();"
             "return [r.left, r.top, r.width, r.height];")

@@ -47,6 +47,11 @@ class Browser:
         self.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": self.downloads})
         self.driver.set_script_timeout(WAIT_SECONDS)
 
+    def emulate_phone(self, width=360, height=640):
+        """A phone's viewport: desktop windows of headless Chromium do not get this narrow."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": width, "height": height, "deviceScaleFactor": 2, "mobile": True})
+
     def close(self):
         self.driver.quit()
         shutil.rmtree(self.folder, ignore_errors=True)

@@ -143,10 +143,12 @@ TEST_F(WebGeneration, FailuresAreToldAndLeaveNoPage)
     // A program folder whose runtime lacks its style sheet.
     const QString incomplete = folder.filePath(QStringLiteral("program/"));
     ASSERT_TRUE(QDir().mkpath(incomplete + QStringLiteral("webruntime")));
-    for (const QString& name : QDir(kProgramFolder + QStringLiteral("webruntime")).entryList(QDir::Files))
-        if (name != QLatin1String(kWebRuntimeStyle))
+    for (const QString& name : QDir(kProgramFolder + QStringLiteral("webruntime")).entryList(QDir::Files)) {
+        if (name != QLatin1String(kWebRuntimeStyle)) {
             ASSERT_TRUE(QFile::copy(kProgramFolder + QStringLiteral("webruntime/") + name,
                                     incomplete + QStringLiteral("webruntime/") + name));
+        }
+    }
     QFile file(Output("afile"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
