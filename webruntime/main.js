@@ -5,14 +5,17 @@
   T.timings = { scriptStart: performance.now() };
 
   function embeddedApplication() {
-    const text = document.getElementById("application").textContent.replace(/\s+/g, "");
+    const text = document.getElementById("application").textContent.trim();
     let binary;
     try { binary = atob(text); } catch { throw new T.DamagedFile("the application's bytes in this page are not base64"); }
-    return Uint8Array.from(binary, (c) => c.charCodeAt(0));
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+    return bytes;
   }
 
   async function start() {
     const app = T.readApplication(embeddedApplication());
+    T.timings.applicationRead = performance.now();
     document.title = app.name;
     let store;
     try {
@@ -20,6 +23,7 @@
     } catch (e) {
       throw new Error(`this browser does not let the application keep its records (${e && e.message ? e.message : e})`);
     }
+    T.timings.recordsRead = performance.now();
     const screen = new T.Screen(document.body);
     const runner = new T.Runner(app, store, screen);
     T.buildMenu(app, store, runner, screen);
@@ -29,8 +33,14 @@
     T.app = runner;
     T.timings.formShown = performance.now();
     document.documentElement.dataset.state = "ready";
-    if (location.protocol === "http:" || location.protocol === "https:")
+    // Installing and working offline need a web server; from the file system both are refused.
+    if (location.protocol === "http:" || location.protocol === "https:") {
+      const manifest = document.createElement("link");
+      manifest.rel = "manifest";
+      manifest.href = "manifest.webmanifest";
+      document.head.append(manifest);
       navigator.serviceWorker?.register("sw.js").catch(() => { /* the page still works online */ });
+    }
   }
 
   T.started = start().catch((e) => T.showError(e));

@@ -75,7 +75,6 @@ QByteArray BuildWebPage(const QString& title, std::span<const std::uint8_t> prc,
     page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1, viewport-fit=cover\">\n";
     page += "<meta name=\"theme-color\" content=\"#99cc99\">\n";
     page += "<title>" + title.toHtmlEscaped().toUtf8() + "</title>\n";
-    page += "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n";
     page += "<link rel=\"icon\" href=\"icon-192.png\">\n";
     page += "<style>" + style + "</style>\n</head>\n<body>\n";
     page += "<script type=\"application/x-palm-prc\" id=\"application\">" + application + "</script>\n";

@@ -39,6 +39,16 @@ def main():
             "        n.loadEventEnd];")
         print(f"first form: {max(first[0], 0):.1f} ms after the load event "
               f"({first[1]:.1f} ms of start-up work; load event at {first[2]:.1f} ms after navigation)")
+        parts = browser.driver.execute_script(
+            "const t = Tesr.timings; return [t.applicationRead - t.scriptStart, t.recordsRead - t.applicationRead,"
+            " t.formShown - t.recordsRead];")
+        print("  reading the application {:.1f} ms, opening the records {:.1f} ms, showing the form {:.1f} ms"
+              .format(*parts))
+        browser.reload()
+        again = browser.driver.execute_script(
+            "const n = performance.getEntriesByType('navigation')[0];"
+            "return [Tesr.timings.formShown - n.loadEventEnd, Tesr.timings.formShown - Tesr.timings.scriptStart];")
+        print(f"first form after a reload: {max(again[0], 0):.1f} ms after the load event ({again[1]:.1f} ms of start-up work)")
 
         filled = browser.call(f"""
             const c = Tesr.app.collection;
@@ -64,9 +74,14 @@ def main():
                 times[label].push(performance.now() - start);
               }}
             }}
+            times.position = Tesr.app.index;
             return times;""")
+        position = timings.pop("position")
         for label, times in timings.items():
-            print(f"{label}: median {statistics.median(times):.2f} ms, slowest {max(times):.2f} ms over {len(times)} steps")
+            ordered = sorted(times)
+            print(f"{label}: median {statistics.median(times):.2f} ms, 95th percentile "
+                  f"{ordered[int(len(ordered) * 0.95)]:.2f} ms, slowest {max(times):.2f} ms over {len(times)} steps")
+        print(f"record shown at the end: {position} (0 after {STEPS} steps forward and back)")
     finally:
         browser.close()
         shutil.rmtree(folder, ignore_errors=True)

@@ -4,13 +4,18 @@ example project with all its forms, every record action, reloads, a phone-sized 
 Export read by the conversion utility, Import, and a damaged application."""
 
 import base64
+import functools
+import http.server
+import json
 import os
 import re
 import shutil
 import struct
 import sys
 import tempfile
+import threading
 import unittest
+import urllib.request
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -214,6 +219,38 @@ class RecordActions(WebTestCase):
         question.accept()
         b.settle()
         self.assertEqual(b.record_count(), 2)
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class ServedApplication(WebTestCase):
+    def test_served_over_http_it_installs_and_starts_offline(self):
+        folder = os.path.dirname(self.generated(ACTIONS))
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=folder))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        b = self.browser
+        try:
+            self.assertEqual(b.open_url(f"http://127.0.0.1:{server.server_port}/index.html"), "ready")
+            link = b.driver.execute_script("return document.querySelector('link[rel=manifest]').href")
+            with urllib.request.urlopen(link) as response:
+                self.assertEqual(json.load(response)["name"], "Actions")
+            cached = b.call("await navigator.serviceWorker.ready;"
+                            "for (let i = 0; i < 600 && !(await caches.keys()).length; ++i)"
+                            "  await new Promise((r) => setTimeout(r, 100));"
+                            "const cache = await caches.open((await caches.keys())[0]);"
+                            "return (await cache.keys()).map((r) => new URL(r.url).pathname).sort();")
+            self.assertEqual(cached, ["/", "/icon-192.png", "/icon-512.png", "/index.html", "/manifest.webmanifest"])
+            b.type("NAME", "kept")
+            b.press("New")
+        finally:
+            server.shutdown()
+            server.server_close()
+        # The server is gone: the page comes from the service worker's cache, with its records.
+        self.assertEqual(b.reload(), "ready")
+        self.assertEqual((b.record_count(), b.value("NAME")), (1, "kept"))
 
 
 class DamagedApplication(WebTestCase):

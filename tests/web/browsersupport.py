@@ -57,7 +57,10 @@ class Browser:
         shutil.rmtree(self.folder, ignore_errors=True)
 
     def open(self, page):
-        self.driver.get("file://" + os.path.abspath(page))
+        return self.open_url("file://" + os.path.abspath(page))
+
+    def open_url(self, url):
+        self.driver.get(url)
         return self.wait_started()
 
     def reload(self):
@@ -125,9 +128,8 @@ class Browser:
         raise AssertionError(f"{name} was not downloaded")
 
     def severe_log(self):
-        """Errors the page logged, apart from what file:// refuses by design (manifest, icon)."""
-        return [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"
-                and "manifest" not in e["message"] and "icon-192" not in e["message"]]
+        """Errors the page logged."""
+        return [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
 
 
 def convert_to_text(pdb, database, fields, folder):
