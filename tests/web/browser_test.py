@@ -20,7 +20,7 @@ import urllib.request
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support import expected_conditions
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browsersupport import Browser, convert_to_text, generate  # noqa: E402
@@ -123,7 +123,9 @@ class ExampleProject(WebTestCase):
             b.driver.save_screenshot(os.path.join(shots, "web-phone.png"))
 
 
-class RecordActions(WebTestCase):
+class ActionsProject(WebTestCase):
+    """The project that tests/web/maketestproject.cpp writes."""
+
     def start(self):
         self.page = self.generated(ACTIONS)
         self.assertEqual(self.browser.open(self.page), "ready")
@@ -134,6 +136,8 @@ class RecordActions(WebTestCase):
         b.type("QNTY", quantity)
         b.set_value("DATE", date)
 
+
+class RecordActions(ActionsProject):
     def test_every_record_action(self):
         self.start()
         b = self.browser
@@ -219,6 +223,53 @@ class RecordActions(WebTestCase):
         question.accept()
         b.settle()
         self.assertEqual(b.record_count(), 2)
+
+
+class ObjectKinds(ActionsProject):
+    def test_popups_table_sum_alarm_time_and_ink_store_what_the_conversion_utility_reads(self):
+        self.start()
+        b = self.browser
+        for name, quantity in (("alpha", "2"), ("beta", "3")):
+            self.add(name, quantity, "2024-05-01")
+            b.press("New")
+        b.press("Lists")
+        self.assertEqual(b.title(), "Lists")
+
+        options = lambda name: [o.text for o in b.field(name).find_elements(By.TAG_NAME, "option")]
+        self.assertEqual(options("COLR"), ["Red", "Green", "Blue"])
+        self.assertEqual(options("PICK"), ["", "alpha", "beta"])
+        Select(b.field("COLR")).select_by_visible_text("Green")
+        Select(b.field("PICK")).select_by_visible_text("beta")
+        self.assertEqual(b.value("QNTY"), "3", "the linked record fills the field of the same ID")
+        rows = [r.text.split("\n") for r in b.driver.find_elements(By.CSS_SELECTOR, ".palm-table-row")]
+        self.assertEqual(rows, [["alpha", "2"], ["beta", "3"]])
+        self.assertEqual(b.value("SUMQ"), "5")
+        b.set_value("ALRM", "2025-06-30T10:30")
+        b.set_value("TIME", "14:45")
+        ink = b.field("SKCH")
+        ActionChains(b.driver).move_to_element_with_offset(ink, -20, 0).click_and_hold() \
+            .move_by_offset(30, 0).release().perform()
+        b.press("Back")  # saves the Lists record
+        b.press("Lists")
+        self.assertEqual((b.value("ALRM"), b.value("TIME"), b.value("PICK")), ("2025-06-30T10:30", "14:45", "beta"))
+
+        b.menu("Export ActLists")
+        pdb = b.wait_download("ActLists.pdb")
+        fields = [("COLR", 0), ("PICK", 0), ("QNTY", 0), ("ALRM", 6), ("TIME", 3), ("SUMQ", 0), ("SKCH", 5)]
+        text = convert_to_text(pdb, ("ActLists", "LIST", "TEST"), fields, self.folder)
+        bmp = os.path.join(self.folder, "records0001.BMP")
+        self.assertEqual(text, f'"Green","beta","3","06/30/2025 10:30AM","02:45PM","5","{bmp}"\r\n')
+        with open(bmp, "rb") as picture:
+            header = picture.read(62)
+            rows = picture.read()
+        width, height = struct.unpack("<ii", header[18:26])
+        self.assertEqual((width, height), (60, 24))
+        self.assertTrue(any(byte != 0xFF for byte in rows), "ink is black in the BMP")
+
+        # A row of the table opens its record in the edit form.
+        b.driver.find_elements(By.CSS_SELECTOR, ".palm-table-row")[0].click()
+        b.settle()
+        self.assertEqual((b.title(), b.value("NAME"), b.value("QNTY")), ("Records", "alpha", "2"))
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):

@@ -1,6 +1,7 @@
 // Writes the project that the browser tests run: two forms on one database, a field of each
 // kind the tests type into, calculated fields (one with an equation that cannot be read),
-// and a button for every record action, for printing and for going between the forms.
+// a button for every record action, for printing and for going between the forms, and a
+// third form with popup lists, a table, a column sum, an alarm, a time and an ink area.
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -8,10 +9,13 @@
 
 #include "designer/document/kibdoc.h"
 #include "designer/objects/checkboxobject.h"
+#include "designer/objects/digitalinkobject.h"
 #include "designer/objects/fieldobject.h"
 #include "designer/objects/labelobject.h"
 #include "designer/objects/objecttable.h"
+#include "designer/objects/popuplistobject.h"
 #include "designer/objects/pushbuttonobject.h"
+#include "designer/objects/tableobject.h"
 #include "framework/messageservice.h"
 
 using namespace kib;
@@ -55,14 +59,16 @@ PushButtonObject& AddButton(ObjectTable& table, int left, int top, const std::st
     return button;
 }
 
-void ShareDatabase(FormSlot& slot, bool primary)
+void UseDatabase(FormSlot& slot, const char* name, const char* type, bool primary)
 {
     slot.useDefaultValues = 0;
-    slot.databaseName = "ActRecs";
-    slot.databaseType = "ACTR";
+    slot.databaseName = name;
+    slot.databaseType = type;
     slot.databaseCreator = "TEST";
     slot.primaryDatabaseForm = primary ? 1 : 0;
 }
+
+void ShareDatabase(FormSlot& slot, bool primary) { UseDatabase(slot, "ActRecs", "ACTR", primary); }
 
 void RecordsForm(CKibDoc& doc, int index)
 {
@@ -91,6 +97,7 @@ void RecordsForm(CKibDoc& doc, int index)
     AddButton(table, 96, 124, "Last", A::GoToLastRecord);
     AddButton(table, 0, 140, "Other", A::NoAction, 1);
     AddButton(table, 32, 140, "Other+", A::NoAction, 1, true);
+    AddButton(table, 64, 140, "Lists", A::NoAction, 2);
     slot.image = table.SaveFormImage(true);
 }
 
@@ -103,6 +110,40 @@ void OtherForm(CKibDoc& doc, int index)
     AddField(table, 14, "NAME", 0);
     AddField(table, 27, "NOTE", 0);
     AddButton(table, 0, 140, "Back", ButtonAction::NoAction, 0);
+    slot.image = table.SaveFormImage(true);
+}
+
+// Popup lists (static and linked to the records' names), a table of the records with a sum
+// of its quantities, an alarm, a time and an ink area, on a database of their own.
+void ListsForm(CKibDoc& doc, int index)
+{
+    FormSlot& slot = *doc.Form(index);
+    slot.name = "Lists";
+    UseDatabase(slot, "ActLists", "LIST", true);
+    ObjectTable table(&doc, index);
+    Add<PopupListObject>(table, At(40, 14, 60, 11), "Red\nGreen\nBlue\n", "COLR");
+    auto& pick = Add<PopupListObject>(table, At(40, 27, 60, 11), {}, "PICK");
+    pick.flags = PopupListObject::kDatabaseLink | PopupListObject::kLinkOtherFields;
+    SetFixedText(pick.databaseType, "ACTR");
+    SetFixedText(pick.databaseCreator, "TEST");
+    SetFixedText(pick.databaseFieldId, "NAME");
+    AddField(table, 40, "QNTY", 3);
+    AddField(table, 53, "ALRM", 9);
+    AddField(table, 66, "TIME", 2);
+    auto& rows = Add<TableObject>(table, At(2, 79, 120, 30), {}, "TABL");
+    SetFixedText(rows.sourceType, "ACTR");
+    SetFixedText(rows.sourceCreator, "TEST");
+    SetFixedText(rows.columnFieldIds[0], "NAME", 4);
+    SetFixedText(rows.columnFieldIds[1], "QNTY", 4);
+    rows.columnWidths = {60, 40, 0, 0, 0};
+    rows.editForm = 1; // the form of slot 0
+    rows.drawFrame = 1;
+    // The table's ID, then the column's index: the second column.
+    auto& sum = AddField(table, 112, "SUMQ", 7);
+    sum.hasEquation = 1;
+    SetFixedText(sum.equation, "TABL\x01");
+    Add<DigitalInkObject>(table, At(2, 125, 60, 24), {}, "SKCH");
+    AddButton(table, 120, 140, "Back", ButtonAction::NoAction, 0);
     slot.image = table.SaveFormImage(true);
 }
 
@@ -119,10 +160,11 @@ int main(int argc, char* argv[])
     doc.Data().appName = "Actions";
     doc.Data().creatorId = "TEST";
     doc.Data().aboutText = "Every record action in a browser";
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 3; ++i)
         if (!doc.InsertForm())
             return 1;
     RecordsForm(doc, 0);
     OtherForm(doc, 1);
+    ListsForm(doc, 2);
     return doc.SaveDocument(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

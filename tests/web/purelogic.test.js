@@ -217,3 +217,36 @@ test("exported databases put each record right after the list and import back", 
   assert.throws(() => T.importDatabase(pdb, [{ ...database, creator: "OTHR" }]), /does not belong/);
   assert.throws(() => T.importDatabase(pdb.subarray(0, pdb.length - 3), [database]), /record 2/);
 });
+
+test("calculated fields show their result by kind, or a mark and the reason", () => {
+  const F = T.FieldType;
+  const plain = (name, type, value) => ({ name, type, kind: 3, calculated: false, get: () => value });
+  const calculated = (name, kind, equation) => ({
+    name, kind, equation, calculated: true, type: T.fieldTypeOfKind(kind),
+    get() { return this.value ?? null; },
+    showResult(value, text, problem) { Object.assign(this, { value, text, problem }); },
+  });
+  const cases = [
+    // kind, equation, shown text, problem
+    [14, "QNTY * 2 + 1", "7", null],
+    [14, "(QNTY + 1) / 4", "1", null],
+    [15, "DATE + 7", "07/11/2003", null],
+    [16, "TIME + 90", "12:00PM", null],
+    [15, "QNTY + 1", "", /gives a number, not a date/],
+    [14, "NOTE * 2", "", /not a number/],
+    [14, "EMPT + 1", "", null],
+    [14, "SELF + 1", "", /depends on itself/],
+    [14, "QNTY +", "", /ends too early/],
+  ];
+  for (const [kind, equation, text, problem] of cases) {
+    const result = calculated("SELF", kind, equation);
+    const controls = new Map([
+      ["QNTY", plain("QNTY", F.AlphaNum, "3")], ["NOTE", plain("NOTE", F.AlphaNum, "three")],
+      ["EMPT", plain("EMPT", F.AlphaNum, "")], ["DATE", plain("DATE", F.Date, 36344)],
+      ["TIME", plain("TIME", F.Time, 630)], ["SELF", result]]);
+    T.calculate(controls, []);
+    assert.equal(result.text, text, equation);
+    if (problem) assert.match(result.problem, problem, equation);
+    else assert.equal(result.problem, null, equation);
+  }
+});
