@@ -158,5 +158,4 @@
   }
 
   T.Runner = Runner;
-  T.Operation = Op;
 })(globalThis.Tesr = globalThis.Tesr || {});

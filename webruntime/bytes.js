@@ -55,7 +55,6 @@
     u8(v) { return this.push(Uint8Array.of(v & 0xff)); }
     u16(v) { return this.push(Uint8Array.of((v >>> 8) & 0xff, v & 0xff)); }
     u32(v) { return this.push(Uint8Array.of((v >>> 24) & 0xff, (v >>> 16) & 0xff, (v >>> 8) & 0xff, v & 0xff)); }
-    bytes(array) { return this.push(Uint8Array.from(array)); }
     zeros(count) { return this.push(new Uint8Array(count)); }
     // Text of exactly `size` bytes, cut or zero-filled.
     fixed(text, size) {

@@ -12,9 +12,6 @@
     return {
       name: reader.cString(32),
       attributes: reader.u16(),
-      version: reader.u16(),
-      created: reader.u32(),
-      modified: reader.u32(),
       type: reader.seek(60).code(),
       creator: reader.code(),
       count: reader.seek(76).u16(),

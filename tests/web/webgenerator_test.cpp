@@ -15,6 +15,7 @@
 #include "designer/generators/webapplication.h"
 #include "designer/generators/webpage.h"
 #include "designer/objects/fieldobject.h"
+#include "framework/filedialogservice.h"
 #include "framework/messagerecorder.h"
 #include "generators/palmtestsupport.h"
 
@@ -170,6 +171,19 @@ TEST_F(WebGeneration, FailuresAreToldAndLeaveNoPage)
             << messages->messages()[0].text.toStdString();
         EXPECT_FALSE(QFile::exists(c.output + QStringLiteral("/index.html"))) << c.told;
     }
+}
+
+TEST_F(WebGeneration, TheMenuCommandAsksForAFolder)
+{
+    framework::ScopedFileDialogs dialogs;
+    dialogs->scriptAnswer(std::nullopt);
+    dialogs->scriptAnswer(Output("chosen"));
+    EXPECT_FALSE(GenerateWebApplication(doc)); // cancelled
+    EXPECT_FALSE(QFile::exists(Output("chosen")));
+    EXPECT_TRUE(GenerateWebApplication(doc));
+    EXPECT_TRUE(QFile::exists(Output("chosen") + QStringLiteral("/index.html")));
+    ASSERT_EQ(dialogs->requests().size(), 2u);
+    EXPECT_EQ(dialogs->requests()[0].mode, framework::FileDialogRequest::Mode::Folder);
 }
 
 TEST_F(WebGeneration, TheCommandLineGeneratesIntoAFolder)
