@@ -66,6 +66,7 @@ def main():
             const button = (label) => [...document.querySelectorAll('.palm-form button.palm-button')]
               .find((b) => b.textContent === label);
             const times = {{ Next: [], Prev: [] }};
+            const reached = [];
             for (const label of ["Next", "Prev"]) {{
               for (let i = 0; i < {STEPS}; ++i) {{
                 const start = performance.now();
@@ -73,15 +74,16 @@ def main():
                 await Tesr.app.busy;
                 times[label].push(performance.now() - start);
               }}
+              reached.push(Tesr.app.index);
             }}
-            times.position = Tesr.app.index;
+            times.reached = reached;
             return times;""")
-        position = timings.pop("position")
+        reached = timings.pop("reached")
         for label, times in timings.items():
             ordered = sorted(times)
             print(f"{label}: median {statistics.median(times):.2f} ms, 95th percentile "
                   f"{ordered[int(len(ordered) * 0.95)]:.2f} ms, slowest {max(times):.2f} ms over {len(times)} steps")
-        print(f"record shown at the end: {position} (0 after {STEPS} steps forward and back)")
+        print(f"record shown after the steps forward: {reached[0]}, after those back: {reached[1]}")
     finally:
         browser.close()
         shutil.rmtree(folder, ignore_errors=True)
