@@ -82,9 +82,10 @@
     async save() {
       const c = this.collection;
       if (!c || !this.dirty) return;
-      const stored = this.recordId !== null && c.entry(this.recordId) ? T.decodeRecord(c.entry(this.recordId).bytes) : [];
-      const merged = T.mergeRecord(stored, this.view.shownNames(), this.view.entries());
-      this.recordId = await c.put(this.recordId, T.encodeRecord(merged));
+      const shown = this.view.shownNames();
+      const fresh = this.view.entries();
+      this.recordId = await c.update(this.recordId, (stored) =>
+        T.encodeRecord(T.mergeRecord(stored ? T.decodeRecord(stored) : [], shown, fresh)));
       this.dirty = false;
     }
 
@@ -155,6 +156,14 @@
     }
 
     async flush() { await this.run(() => this.save()); }
+
+    // Back on this page: shows what other pages of the application stored meanwhile, unless
+    // the form holds changes of its own.
+    async refresh() {
+      if (this.dirty) return;
+      await this.store.reload();
+      this.showCurrent();
+    }
   }
 
   T.Runner = Runner;

@@ -29,7 +29,11 @@
     T.buildMenu(app, store, runner, screen);
     await runner.start();
     // What is typed but not yet saved by an action is saved when the page goes away.
-    document.addEventListener("visibilitychange", () => { if (document.visibilityState === "hidden") runner.flush(); });
+    // Coming back, it shows what other pages of the application stored meanwhile.
+    document.addEventListener("visibilitychange", () => {
+      if (document.visibilityState === "hidden") runner.flush();
+      else runner.run(() => runner.refresh());
+    });
     T.app = runner;
     T.timings.formShown = performance.now();
     document.documentElement.dataset.state = "ready";

@@ -13,13 +13,21 @@
     tx.onerror = tx.onabort = () => reject(tx.error || new Error("the browser refused to store the record"));
   });
 
+  // A newer page of the application (generated with another database) needs the stores
+  // changed; this page lets go at once instead of keeping that page waiting.
   function openDatabase(name, stores, version) {
     const req = indexedDB.open(name, version);
     req.onupgradeneeded = () => {
       for (const store of stores)
         if (!req.result.objectStoreNames.contains(store)) req.result.createObjectStore(store, { autoIncrement: true });
     };
-    return request(req);
+    return request(req).then((db) => {
+      db.onversionchange = () => {
+        db.close();
+        T.tell("A newer version of this application was opened. Reload this page to go on.");
+      };
+      return db;
+    });
   }
 
   // A sort value: numbers compare as numbers, texts without regard to case; records without
@@ -66,11 +74,30 @@
       while (lo < hi) { const mid = (lo + hi) >> 1; if (compare(this.records[mid], record) < 0) lo = mid + 1; else hi = mid; }
       this.records.splice(lo, 0, record);
     }
-    // Stores the bytes under `id` (null: a new record); gives the record's ID.
-    async put(id, bytes) {
+    // Stores under `id` (null: a new record) the bytes that `make` gives for the stored ones
+    // (null when there are none), reading and writing in one transaction, so that what another
+    // page of the application stored in between is what `make` sees. Gives the record's ID.
+    async update(id, make) {
       const tx = this.store.db.transaction(this.name, "readwrite");
       const os = tx.objectStore(this.name);
-      const key = await request(id === null ? os.add(bytes) : os.put(bytes, id));
+      let bytes = null;
+      const key = await new Promise((resolve, reject) => {
+        const write = (stored) => {
+          try {
+            bytes = make(stored);
+          } catch (e) {
+            tx.abort();
+            return reject(e);
+          }
+          const req = id === null ? os.add(bytes) : os.put(bytes, id);
+          req.onsuccess = () => resolve(req.result);
+          req.onerror = () => reject(req.error);
+        };
+        if (id === null) return write(null);
+        const read = os.get(id);
+        read.onsuccess = () => write(read.result ? new Uint8Array(read.result) : null);
+        read.onerror = () => reject(read.error);
+      });
       await done(tx);
       this.place({ id: key, bytes, sort: sortValue(bytes, this.sortKey) });
       return key;
@@ -115,6 +142,8 @@
       return store;
     }
     collection(name) { return this.collections.get(name) || null; }
+    // Reads every database again: another page of the application may have changed them.
+    async reload() { for (const c of this.collections.values()) await c.load(); }
   }
 
   T.RecordStore = RecordStore;

@@ -29,6 +29,18 @@ EXAMPLE = os.environ.get("EXAMPLE_PROJECT", "")
 ACTIONS = os.environ.get("ACTIONS_PROJECT", "")
 
 
+# Opens the page's database as a second page of the application would; the script goes on
+# with `db`, `tx`, `os` (the current form's store) and `id` (its first record).
+ANOTHER_PAGE = """
+    const read = (req) => new Promise((ok, no) => { req.onsuccess = () => ok(req.result); req.onerror = () => no(req.error); });
+    const c = Tesr.app.collection;
+    const id = c.records[0].id;
+    const db = await read(indexedDB.open(Tesr.app.store.db.name));
+    const tx = db.transaction(c.name, "readwrite");
+    const os = tx.objectStore(c.name);
+"""
+
+
 class WebTestCase(unittest.TestCase):
     size = (1024, 900)
 
@@ -176,6 +188,34 @@ class RecordActions(ActionsProject):
         b.press("Del")
         self.assertEqual(b.record_count(), 0)
         self.assertEqual(b.driver.find_element(By.CSS_SELECTOR, ".palm-screen").get_attribute("data-record"), "new")
+
+    def test_a_save_keeps_what_another_page_stored_meanwhile(self):
+        self.start()
+        b = self.browser
+        self.add("one", "1", "2024-01-01")
+        b.press("New")
+        b.press("First")
+        # Another page of the application adds a field to the stored record and a record.
+        b.call(ANOTHER_PAGE + """
+            const stored = await read(os.get(id));
+            const fields = Tesr.decodeRecord(new Uint8Array(stored));
+            fields.push({ name: "XTRA", type: 0, data: Tesr.encodeValue(0, "kept") });
+            os.put(Tesr.encodeRecord(fields), id);
+            os.add(Tesr.encodeRecord([{ name: "NAME", type: 0, data: Tesr.encodeValue(0, "two") }]));
+            await new Promise((ok) => { tx.oncomplete = ok; });
+            db.close();
+            return true;""")
+        b.type("QNTY", "4")
+        b.press("Next")  # saves "one" over what the other page stored
+        fields = b.call("const c = Tesr.app.collection; await c.load();"
+                        "return Tesr.decodeRecord(c.records[0].bytes)"
+                        "  .map((f) => Tesr.codeText(f.name) + '=' + Tesr.decodeValue(f.type, f.data));")
+        self.assertIn("XTRA=kept", fields)
+        self.assertIn("QNTY=4", fields)
+        # Back on this page, the other page's record is there to browse.
+        b.call("await Tesr.app.run(() => Tesr.app.refresh()); return true;")
+        b.press("Last")
+        self.assertEqual((b.record_count(), b.value("NAME")), (2, "two"))
 
     def test_forms_on_one_database_keep_each_others_fields_and_records_survive_a_reload(self):
         self.start()
