@@ -24,6 +24,8 @@
       throw new Error(`this browser does not let the application keep its records (${e && e.message ? e.message : e})`);
     }
     T.timings.recordsRead = performance.now();
+    // Records are the user's data: ask the browser not to clear them when space runs short.
+    navigator.storage?.persist?.().catch(() => { /* kept as long as the browser allows */ });
     const screen = new T.Screen(document.body);
     const runner = new T.Runner(app, store, screen);
     T.buildMenu(app, store, runner, screen);
