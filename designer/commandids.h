@@ -17,6 +17,7 @@ inline constexpr int FileMruFirst = 57616; // the four recent files are 57616 to
 inline constexpr int AppExit = 57665;
 inline constexpr int GeneratePalm = 32800;
 inline constexpr int GeneratePocketPc = 32814;
+inline constexpr int GenerateWeb = 32840;
 
 // Edit
 inline constexpr int EditClear = 57632;

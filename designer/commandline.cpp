@@ -10,6 +10,7 @@
 #include "framework/programfolder.h"
 #include "generators/palmapplication.h"
 #include "generators/pocketpcgenerator.h"
+#include "generators/webapplication.h"
 #include "designer/document/kibdoc.h"
 
 namespace kib {
@@ -27,6 +28,10 @@ constexpr std::array kHeadlessCommands{
                     "Generates the Pocket PC application OUTPUT (a copy of the runtime) and its definition "
                     "file beside it, named after OUTPUT with the extension .pdr.",
                     &GeneratePocketPcApplicationTo},
+    HeadlessCommand{"--generate-web", "OUTDIR",
+                    "Generates the web application into the folder OUTDIR (created when needed): index.html, "
+                    "which opens in any browser, with its manifest, icons and service worker.",
+                    &GenerateWebApplicationTo},
 };
 
 const HeadlessCommand* FindHeadlessCommand(const QString& option)

@@ -11,7 +11,7 @@
 namespace framework {
 
 struct FileDialogRequest {
-    enum class Mode { Open, Save };
+    enum class Mode { Open, Save, Folder }; // Folder: an existing or new folder
     Mode mode = Mode::Open;
     QString caption;
     QString initialPath;   // folder, or a file name to propose

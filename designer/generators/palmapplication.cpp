@@ -33,10 +33,10 @@ void Tell(const QString& text)
     framework::ShowMessage(text, QString::fromLatin1(kAppCaption), framework::MessageIcon::Error);
 }
 
-void LoadTemplates(palmdb::ResourceList& list, std::initializer_list<const char*> names)
+void LoadTemplates(palmdb::ResourceList& list, std::initializer_list<const char*> names, TemplatePresence presence)
 {
     for (const char* name : names)
-        LoadTemplateResource(list, QString::fromLatin1(name), TemplatePresence::Expected);
+        LoadTemplateResource(list, QString::fromLatin1(name), presence);
 }
 
 // The tFRM of one form and, when it has data objects, its FmDt, built from the objects of
@@ -70,7 +70,7 @@ bool IsProjectFile(const CKibDoc& document, const QString& path)
 
 } // namespace
 
-palmdb::ResourceList BuildPalmResources(CKibDoc& document)
+palmdb::ResourceList BuildPalmResources(CKibDoc& document, TemplatePresence standardTemplates)
 {
     ProjectData& data = document.Data();
     MakeAboutAlertLengthOdd(data);
@@ -78,16 +78,29 @@ palmdb::ResourceList BuildPalmResources(CKibDoc& document)
     list.AddResource(palmdb::FourCharCode("tAIN"), kApplicationId, AppNameResource(data.appName));
     list.AddResource(palmdb::FourCharCode("tAIB"), kApplicationId, AppIconResource(data.icon));
     list.AddResource(palmdb::FourCharCode("tver"), kApplicationId, VersionResource());
-    LoadTemplates(list, {"Data0.pfd", "Code1.pfd", "Code0.pfd"});
+    LoadTemplates(list, {"Data0.pfd", "Code1.pfd", "Code0.pfd"}, standardTemplates);
     list.AddResource(palmdb::FourCharCode("Talt"), kAboutAlertId, AboutAlertResource(data.appName, data.aboutText));
     list.AddResource(palmdb::FourCharCode("tint"), kTintId, TintResource());
-    LoadTemplates(list, {"Debug.pfd", "Menubar.pfd", "Verify.pfd"});
+    LoadTemplates(list, {"Debug.pfd", "Menubar.pfd", "Verify.pfd"}, standardTemplates);
     for (int number = 1; number <= kCustomTemplateCount; ++number)
         LoadTemplateResource(list, QStringLiteral("Custom%1.pfd").arg(number), TemplatePresence::Optional);
     for (int index = 0; index < ProjectData::kFormCount; ++index)
         if (document.Form(index)->inUse)
             AddFormResources(document, index, list);
     return list;
+}
+
+std::optional<std::vector<std::uint8_t>> BuildPalmApplication(CKibDoc& document, TemplatePresence standardTemplates)
+{
+    palmdb::ResourceList list = BuildPalmResources(document, standardTemplates);
+    const ProjectData& data = document.Data();
+    const palmdb::ResourceDatabaseInfo info{data.appName, data.backupBit, palmdb::FourCharCode(data.creatorId)};
+    auto bytes = palmdb::WriteResourceDatabase(info, list);
+    if (!bytes) {
+        Tell(QString::fromStdString(bytes.error()));
+        return std::nullopt;
+    }
+    return std::move(bytes).value();
 }
 
 bool GeneratePalmApplicationTo(CKibDoc& document, const QString& path)
@@ -97,14 +110,9 @@ bool GeneratePalmApplicationTo(CKibDoc& document, const QString& path)
                  .arg(QFileInfo(path).fileName()));
         return false;
     }
-    palmdb::ResourceList list = BuildPalmResources(document);
-    const ProjectData& data = document.Data();
-    const palmdb::ResourceDatabaseInfo info{data.appName, data.backupBit, palmdb::FourCharCode(data.creatorId)};
-    auto bytes = palmdb::WriteResourceDatabase(info, list);
-    if (!bytes) {
-        Tell(QString::fromStdString(bytes.error()));
+    const auto bytes = BuildPalmApplication(document);
+    if (!bytes)
         return false;
-    }
     const QByteArray file(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
     QString error;
     if (!framework::WriteFileSafely(path, file, &error)) {

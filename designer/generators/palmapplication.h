@@ -2,7 +2,12 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "palmdb/resourcelist.h"
+#include "templateresource.h"
 
 namespace kib {
 
@@ -19,7 +24,13 @@ bool GeneratePalmApplication(CKibDoc& document);
 // the project in memory may gain a space after its about text and each form's sort key.
 bool GeneratePalmApplicationTo(CKibDoc& document, const QString& path);
 
-// The resources of the application, in file order (the last added first).
-palmdb::ResourceList BuildPalmResources(CKibDoc& document);
+// The resources of the application, in file order (the last added first). `standardTemplates`
+// says whether a missing standard program template is told to the user.
+palmdb::ResourceList BuildPalmResources(CKibDoc& document,
+                                        TemplatePresence standardTemplates = TemplatePresence::Expected);
+
+// The whole .prc file; failures are told to the user and give nothing.
+std::optional<std::vector<std::uint8_t>> BuildPalmApplication(
+    CKibDoc& document, TemplatePresence standardTemplates = TemplatePresence::Expected);
 
 } // namespace kib

@@ -27,6 +27,7 @@ constexpr std::array kCommands = std::to_array<CommandInfo>({
     {AppExit, "E&xit", "Quit the designer; asks to save changed projects"},
     {GeneratePalm, "Generate Palm Application...", "Generate the Palm OS application of this project"},
     {GeneratePocketPc, "Generate Pocket PC Application...", "Generate the Pocket PC application of this project"},
+    {GenerateWeb, "Generate &Web Application...", "Generate the browser application of this project"},
     // Edit
     {EditUndo, "&Undo\tCtrl+Z", "Undo the last change"},
     {EditCut, "Cu&t\tCtrl+X", "Cut the selected objects to the clipboard"},

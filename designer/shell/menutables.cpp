@@ -19,7 +19,7 @@ std::vector<MenuPopup> ProjectMenus(bool designer)
     return {
         {"&File",
          {FileNew, FileOpen, FileClose, FileSave, FileSaveAs, S, FilePrint, FilePrintPreview, FilePrintSetup, S,
-          GeneratePalm, GeneratePocketPc, S, FileMruFirst, S, AppExit}},
+          GeneratePalm, GeneratePocketPc, GenerateWeb, S, FileMruFirst, S, AppExit}},
         {"&Edit", {EditUndo, S, EditCut, EditCopy, EditPaste, Delete, S, Duplicate, S, ImportImage}},
         {"&View", view},
         {"Insert", {InsertForm}},

@@ -239,7 +239,8 @@ bool ProjectWindows::OnCommand(int id)
     case cmd::EditApplicationProperties: EditApplicationProperties(); return true;
     case cmd::InsertForm: InsertForm(); return true;
     case cmd::GeneratePalm:
-    case cmd::GeneratePocketPc: RunGenerationCommand(*document_, id); return true;
+    case cmd::GeneratePocketPc:
+    case cmd::GenerateWeb: RunGenerationCommand(*document_, id); return true;
     default: return false;
     }
 }
@@ -253,7 +254,8 @@ bool ProjectWindows::OnUpdateCommand(int id, framework::CommandState& state) con
     case cmd::EditApplicationProperties:
     case cmd::InsertForm:
     case cmd::GeneratePalm:
-    case cmd::GeneratePocketPc: state.enabled = !closing_; return true;
+    case cmd::GeneratePocketPc:
+    case cmd::GenerateWeb: state.enabled = !closing_; return true;
     default: return false;
     }
 }

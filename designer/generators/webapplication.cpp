@@ -1,0 +1,98 @@
+#include "webapplication.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "designer/appcaption.h"
+#include "designer/document/kibdoc.h"
+#include "framework/filedialogservice.h"
+#include "framework/messageservice.h"
+#include "framework/programfolder.h"
+#include "framework/safefile.h"
+#include "palmapplication.h"
+#include "webappicon.h"
+#include "webmanifest.h"
+#include "webpage.h"
+
+namespace kib {
+
+namespace {
+
+constexpr int kIconSizes[] = {192, 512};
+
+void Tell(const QString& text)
+{
+    framework::ShowMessage(text, QString::fromLatin1(kAppCaption), framework::MessageIcon::Error);
+}
+
+QString AppName(const CKibDoc& document)
+{
+    const std::string& name = document.Data().appName;
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+bool MakeFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (info.exists() && !info.isDir()) {
+        Tell(QStringLiteral("%1 is a file, not a folder. Choose a folder for the web application.").arg(folder));
+        return false;
+    }
+    if (!QDir().mkpath(folder)) {
+        Tell(QStringLiteral("The folder %1 cannot be created.").arg(folder));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool GenerateWebApplicationTo(CKibDoc& document, const QString& folder)
+{
+    // The browser needs no Palm program code, so missing templates are nothing to tell.
+    const auto prc = BuildPalmApplication(document, TemplatePresence::Optional);
+    if (!prc)
+        return false;
+    QString error;
+    const auto runtime = ReadWebRuntime(framework::ProgramFolder() + QStringLiteral("webruntime/"), &error);
+    if (!runtime) {
+        Tell(QStringLiteral("The browser runtime is incomplete: %1").arg(error));
+        return false;
+    }
+    if (!MakeFolder(folder))
+        return false;
+
+    const QString appName = AppName(document);
+    const QByteArray page = BuildWebPage(appName, *prc, *runtime);
+    std::vector<std::pair<QString, QByteArray>> files{
+        {QStringLiteral("index.html"), page},
+        {QStringLiteral("manifest.webmanifest"), BuildWebManifest(appName)},
+    };
+    for (const auto& [name, text] : *runtime)
+        if (name == QLatin1String(kWebRuntimeServiceWorker))
+            files.emplace_back(QStringLiteral("sw.js"), BuildServiceWorker(text, page));
+    for (int size : kIconSizes)
+        files.emplace_back(QStringLiteral("icon-%1.png").arg(size), WebIconPng(document.Data().icon, size));
+
+    const QDir out(folder);
+    for (const auto& [name, bytes] : files) {
+        if (!framework::WriteFileSafely(out.filePath(name), bytes, &error)) {
+            Tell(error);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GenerateWebApplication(CKibDoc& document)
+{
+    framework::FileDialogRequest request;
+    request.mode = framework::FileDialogRequest::Mode::Folder;
+    request.caption = QStringLiteral("Folder of the Web Application");
+    if (!document.PathName().isEmpty())
+        request.initialPath = QFileInfo(document.PathName()).absolutePath();
+    const std::optional<QString> folder = framework::AskFileName(request);
+    return folder && GenerateWebApplicationTo(document, *folder);
+}
+
+} // namespace kib

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace kib {
+
+// The browser runtime's files, in the order the page runs them: each script may use what
+// the ones before it define. The style sheet and the service worker come apart.
+std::span<const char* const> WebRuntimeScripts();
+inline constexpr const char* kWebRuntimeStyle = "style.css";
+inline constexpr const char* kWebRuntimeServiceWorker = "serviceworker.js";
+
+// A runtime file by name with its text.
+using WebRuntimeFile = std::pair<QString, QByteArray>;
+
+// Reads the runtime's files from `folder` (ending in "/"). Nothing, and `error` set to a
+// sentence naming the file, when one cannot be read.
+std::optional<std::vector<WebRuntimeFile>> ReadWebRuntime(const QString& folder, QString* error);
+
+// index.html: the application's .prc embedded as base64, the style and the scripts inlined in
+// order, and a Content-Security-Policy that lets only these very scripts run (by their
+// hashes), so neither eval nor anything injected can.
+QByteArray BuildWebPage(const QString& title, std::span<const std::uint8_t> prc,
+                        const std::vector<WebRuntimeFile>& runtime);
+
+} // namespace kib

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "designer/commandline.h"
+#include "designer/document/kibdoc.h"
+#include "designer/generators/palmapplication.h"
+#include "designer/generators/webapplication.h"
+#include "designer/generators/webpage.h"
+#include "designer/objects/fieldobject.h"
+#include "framework/filedialogservice.h"
+#include "framework/messagerecorder.h"
+#include "generators/palmtestsupport.h"
+
+using namespace kib;
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(PROGRAM_BIN_DIR "/");
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray Between(const QByteArray& text, const QByteArray& before, const QByteArray& after)
+{
+    const qsizetype start = text.indexOf(before);
+    if (start < 0)
+        return {};
+    const qsizetype from = start + before.size();
+    return text.mid(from, text.indexOf(after, from) - from);
+}
+
+// A project of one form with a field, generated with the build's own program folder, which
+// holds the browser runtime but no Palm program templates.
+class WebGeneration : public ::testing::Test {
+protected:
+    WebGeneration()
+    {
+        doc.Data().appName = "Shop";
+        doc.Data().creatorId = "SHOP";
+        doc.InsertForm();
+        ObjectTable table(&doc, 0);
+        AddObject<FieldObject>(table, {30, 40, 100, 55}, {}, "NAME");
+        doc.Form(0)->image = table.SaveFormImage(true);
+    }
+
+    QString Output(const char* name = "web") const { return folder.filePath(QLatin1String(name)); }
+    QByteArray Page() const { return ReadFile(Output() + QStringLiteral("/index.html")); }
+
+    QTemporaryDir folder;
+    EnvironmentScope epoch{"SOURCE_DATE_EPOCH", "1700000000"};
+    ProgramFolderScope programFolder{kProgramFolder};
+    framework::ScopedMessageRecorder messages;
+    CKibDoc doc;
+};
+
+TEST_F(WebGeneration, ThePageCarriesTheVeryPalmApplicationAndNoTemplateIsMissed)
+{
+    ASSERT_TRUE(GenerateWebApplicationTo(doc, Output()));
+    EXPECT_TRUE(messages->messages().empty()) << messages->texts().join(QLatin1Char('\n')).toStdString();
+    for (const char* name : {"index.html", "manifest.webmanifest", "sw.js", "icon-192.png", "icon-512.png"})
+        EXPECT_TRUE(QFile::exists(Output() + QLatin1Char('/') + QLatin1String(name))) << name;
+
+    const QByteArray embedded =
+        QByteArray::fromBase64(Between(Page(), "<script type=\"application/x-palm-prc\" id=\"application\">", "</script>"));
+    const auto prc = BuildPalmApplication(doc, TemplatePresence::Optional);
+    ASSERT_TRUE(prc);
+    EXPECT_EQ(embedded, QByteArray(reinterpret_cast<const char*>(prc->data()), static_cast<qsizetype>(prc->size())));
+}
+
+TEST_F(WebGeneration, OnlyTheInlinedRuntimeMayRunInThePage)
+{
+    ASSERT_TRUE(GenerateWebApplicationTo(doc, Output()));
+    const QByteArray page = Page();
+    const QByteArray policy = Between(page, "http-equiv=\"Content-Security-Policy\" content=\"", "\"");
+    const QByteArray scriptPolicy = Between(policy, "script-src ", ";");
+    EXPECT_FALSE(policy.contains("unsafe-eval"));
+    EXPECT_FALSE(policy.contains("unsafe-inline"));
+    EXPECT_TRUE(policy.contains("default-src 'none'"));
+
+    // Every script element that runs is one of the runtime's files, in order, allowed by its hash.
+    const QRegularExpression script(QStringLiteral("<script>(.*?)</script>"),
+                                    QRegularExpression::DotMatchesEverythingOption);
+    QStringList hashes;
+    int index = 0;
+    const auto scripts = WebRuntimeScripts();
+    for (auto match = script.globalMatch(QString::fromUtf8(page)); match.hasNext(); ++index) {
+        const QByteArray text = match.next().captured(1).toUtf8();
+        ASSERT_LT(index, static_cast<int>(scripts.size()));
+        EXPECT_EQ(text, '\n' + ReadFile(kProgramFolder + QStringLiteral("webruntime/") + QLatin1String(scripts[index])))
+            << scripts[index];
+        hashes << QStringLiteral("'sha256-%1'").arg(
+            QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha256).toBase64()));
+    }
+    EXPECT_EQ(index, static_cast<int>(scripts.size()));
+    EXPECT_EQ(QString::fromLatin1(scriptPolicy), hashes.join(QLatin1Char(' ')));
+}
+
+TEST_F(WebGeneration, TheApplicationNameIsTextInThePageAndTheManifest)
+{
+    doc.Data().appName = "<b>Tom & \"Jerry\"</b>";
+    ASSERT_TRUE(GenerateWebApplicationTo(doc, Output()));
+    EXPECT_EQ(Between(Page(), "<title>", "</title>"), "&lt;b&gt;Tom &amp; &quot;Jerry&quot;&lt;/b&gt;");
+    const QJsonObject manifest = QJsonDocument::fromJson(ReadFile(Output() + QStringLiteral("/manifest.webmanifest"))).object();
+    EXPECT_EQ(manifest.value(QStringLiteral("name")).toString(), QStringLiteral("<b>Tom & \"Jerry\"</b>"));
+    EXPECT_EQ(manifest.value(QStringLiteral("start_url")).toString(), QStringLiteral("./index.html"));
+}
+
+TEST_F(WebGeneration, TheIconsShowTheApplicationIconInSharpSquares)
+{
+    doc.Data().icon.fill(0);
+    doc.Data().icon[1 * 32 + 0] = 1; // column 1, row 0 is black
+    ASSERT_TRUE(GenerateWebApplicationTo(doc, Output()));
+    const QImage icon(Output() + QStringLiteral("/icon-192.png"));
+    ASSERT_EQ(icon.size(), QSize(192, 192));
+    // One icon pixel is a 6 by 6 square.
+    for (const auto& [x, y, black] : {std::tuple{6, 0, true}, {11, 5, true}, {5, 0, false}, {12, 0, false}, {6, 6, false}})
+        EXPECT_EQ(icon.pixelColor(x, y) == Qt::black, black) << x << "," << y;
+}
+
+TEST_F(WebGeneration, ANewPageGetsANewServiceWorkerCache)
+{
+    ASSERT_TRUE(GenerateWebApplicationTo(doc, Output()));
+    const QByteArray first = ReadFile(Output() + QStringLiteral("/sw.js"));
+    doc.Form(0)->name = "Renamed";
+    ASSERT_TRUE(GenerateWebApplicationTo(doc, Output()));
+    const QByteArray second = ReadFile(Output() + QStringLiteral("/sw.js"));
+    EXPECT_FALSE(first.contains("@CACHE_NAME@"));
+    EXPECT_NE(Between(first, "const CACHE = \"", "\""), Between(second, "const CACHE = \"", "\""));
+}
+
+TEST_F(WebGeneration, FailuresAreToldAndLeaveNoPage)
+{
+    // A program folder whose runtime lacks its style sheet.
+    const QString incomplete = folder.filePath(QStringLiteral("program/"));
+    ASSERT_TRUE(QDir().mkpath(incomplete + QStringLiteral("webruntime")));
+    for (const QString& name : QDir(kProgramFolder + QStringLiteral("webruntime")).entryList(QDir::Files)) {
+        if (name != QLatin1String(kWebRuntimeStyle)) {
+            ASSERT_TRUE(QFile::copy(kProgramFolder + QStringLiteral("webruntime/") + name,
+                                    incomplete + QStringLiteral("webruntime/") + name));
+        }
+    }
+    QFile file(Output("afile"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    const struct {
+        QString programFolder;
+        QString output;
+        const char* told;
+    } cases[] = {
+        {incomplete, Output(), "style.css"},
+        {kProgramFolder, Output("afile"), "is a file, not a folder"},
+    };
+    for (const auto& c : cases) {
+        messages->clear();
+        ProgramFolderScope scope(c.programFolder);
+        EXPECT_FALSE(GenerateWebApplicationTo(doc, c.output)) << c.told;
+        ASSERT_EQ(messages->messages().size(), 1u) << c.told;
+        EXPECT_TRUE(messages->messages()[0].text.contains(QLatin1String(c.told)))
+            << messages->messages()[0].text.toStdString();
+        EXPECT_FALSE(QFile::exists(c.output + QStringLiteral("/index.html"))) << c.told;
+    }
+}
+
+TEST_F(WebGeneration, TheMenuCommandAsksForAFolder)
+{
+    framework::ScopedFileDialogs dialogs;
+    dialogs->scriptAnswer(std::nullopt);
+    dialogs->scriptAnswer(Output("chosen"));
+    EXPECT_FALSE(GenerateWebApplication(doc)); // cancelled
+    EXPECT_FALSE(QFile::exists(Output("chosen")));
+    EXPECT_TRUE(GenerateWebApplication(doc));
+    EXPECT_TRUE(QFile::exists(Output("chosen") + QStringLiteral("/index.html")));
+    ASSERT_EQ(dialogs->requests().size(), 2u);
+    EXPECT_EQ(dialogs->requests()[0].mode, framework::FileDialogRequest::Mode::Folder);
+}
+
+TEST_F(WebGeneration, TheCommandLineGeneratesIntoAFolder)
+{
+    const QString project = folder.filePath(QStringLiteral("shop.pfa"));
+    ASSERT_TRUE(doc.SaveDocument(project));
+    const CommandLine line = ParseCommandLine({QStringLiteral("--generate-web"), project, Output("made/here")});
+    ASSERT_EQ(line.mode, CommandLine::Mode::Headless);
+    EXPECT_EQ(RunWithoutWindows(line), kExitSuccess);
+    EXPECT_TRUE(QFile::exists(Output("made/here") + QStringLiteral("/index.html")));
+    EXPECT_TRUE(CommandLineHelp().contains(QStringLiteral("--generate-web PROJECT.pfa OUTDIR")));
+}
+
+} // namespace
