@@ -156,6 +156,23 @@ TEST_F(PropertiesDialogTest, TheControlTemplateEditsALabel)
     EXPECT_EQ(Chars(bytes, 14, 7), std::string("Total:\0", 7));
 }
 
+TEST_F(PropertiesDialogTest, TextsKeepTheHandheldsCharactersAndRefuseOthersAsTyped)
+{
+    LabelObject& label = Add<LabelObject>("Price \x80", "LBL!");
+    Show(label);
+    EXPECT_EQ(Get<QLineEdit>(1005)->text(), QStringLiteral("Price €"));
+    QLineEdit* text = Get<QLineEdit>(1005);
+    text->clear();
+    for (const QChar c : QStringLiteral("“5 €” – ok ✓"))
+        QTest::sendKeyEvent(QTest::Click, text, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    EXPECT_EQ(text->text(), QStringLiteral("“5 €” – ok "));
+    ASSERT_TRUE(PressOk());
+    EXPECT_EQ(label.text, "\x93" "5 \x80\x94 \x96 ok ");
+    const RecordedExport exported = Export(label);
+    ASSERT_EQ(exported.formObjects.size(), 1u);
+    EXPECT_EQ(Chars(exported.formObjects[0].bytes, 14, 12), std::string("\x93" "5 \x80\x94 \x96 ok \0", 12));
+}
+
 TEST_F(PropertiesDialogTest, TheControlTemplateEditsACheckBoxAndItsRelativeMode)
 {
     CheckBoxObject& box = Add<CheckBoxObject>("Paid");
