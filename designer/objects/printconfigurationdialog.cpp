@@ -66,6 +66,7 @@ PrintConfigurationDialog::PrintConfigurationDialog(PrintDefinition items, QWidge
     definition->addLayout(buttons);
 
     list_ = new QTreeWidget(this);
+    list_->setAccessibleName(QStringLiteral("Print Items"));
     controls_[kItemList] = list_;
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -204,9 +204,12 @@ QLayout* PopupListTemplate(ControlFactory& make, const SharedControls& shared)
 
     QListWidget* items = make.ListBox(1035);
     items->setSelectionMode(QAbstractItemView::SingleSelection);
+    items->setAccessibleName(QStringLiteral("List Items"));
     constexpr int kVisibleItems = 7;
     items->setFixedHeight(items->fontMetrics().height() * kVisibleItems + 2 * items->frameWidth());
-    auto* itemButtons = Column({make.Edit(1040, DialogTemplate::kNewItemLength), make.Button(1036, "Add"), make.Button(1037, "Delete")});
+    QLineEdit* newItem = make.Edit(1040, DialogTemplate::kNewItemLength);
+    newItem->setAccessibleName(QStringLiteral("New Item"));
+    auto* itemButtons = Column({newItem, make.Button(1036, "Add"), make.Button(1037, "Delete")});
     itemButtons->addStretch();
     auto* staticText = new QHBoxLayout;
     staticText->addWidget(items, 1);

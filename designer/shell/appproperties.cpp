@@ -121,6 +121,7 @@ void AppProperties::CreateControls()
 
     forms_ = new QTableWidget(0, static_cast<int>(std::size(kFormListColumns)));
     forms_->setObjectName(QStringLiteral("formList"));
+    forms_->setAccessibleName(QStringLiteral("Application Forms"));
     forms_->setSelectionBehavior(QAbstractItemView::SelectRows);
     forms_->setSelectionMode(QAbstractItemView::SingleSelection);
     forms_->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);

@@ -108,7 +108,9 @@ void FormPropertiesDialog::CreateControls()
     databaseGroup->setLayout(database);
 
     auto* nameRow = new QHBoxLayout;
-    nameRow->addWidget(new QLabel(QStringLiteral("Form Name:")));
+    auto* nameLabel = new QLabel(QStringLiteral("Form Name:"));
+    nameLabel->setBuddy(name_);
+    nameRow->addWidget(nameLabel);
     nameRow->addWidget(name_, 1);
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {ok, cancel, help})
