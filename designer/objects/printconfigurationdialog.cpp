@@ -15,6 +15,7 @@
 
 #include "controlfactory.h"
 #include "dialogsupport.h"
+#include "enterkeyclicks.h"
 #include "framework/windows1252.h"
 
 namespace kib {
@@ -56,6 +57,8 @@ PrintConfigurationDialog::PrintConfigurationDialog(PrintDefinition items, QWidge
     edits->addRow(make.Label("Position", position_), position_);
     edits->addRow(make.Label("Label Text", label_), label_);
     QPushButton* add = make.Button(kAddButton, "Add");
+    for (QLineEdit* edit : {fieldId_, line_, position_, label_})
+        ClickOnEnter(*edit, *add);
     QPushButton* remove = make.Button(kRemoveButton, "Remove");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -15,6 +15,7 @@
 
 #include "controlfactory.h"
 #include "dialogtemplate.h"
+#include "enterkeyclicks.h"
 
 namespace kib {
 
@@ -209,7 +210,9 @@ QLayout* PopupListTemplate(ControlFactory& make, const SharedControls& shared)
     items->setFixedHeight(items->fontMetrics().height() * kVisibleItems + 2 * items->frameWidth());
     QLineEdit* newItem = make.Edit(1040, DialogTemplate::kNewItemLength);
     newItem->setAccessibleName(QStringLiteral("New Item"));
-    auto* itemButtons = Column({newItem, make.Button(1036, "Add"), make.Button(1037, "Delete")});
+    QPushButton* addItem = make.Button(1036, "Add");
+    ClickOnEnter(*newItem, *addItem);
+    auto* itemButtons = Column({newItem, addItem, make.Button(1037, "Delete")});
     itemButtons->addStretch();
     auto* staticText = new QHBoxLayout;
     staticText->addWidget(items, 1);

@@ -346,6 +346,22 @@ TEST_F(PropertiesDialogTest, ThePopupTemplateEditsAStaticList)
     EXPECT_EQ(Big16(exported.formObjects[1].bytes, 16), 2);
 }
 
+TEST_F(PropertiesDialogTest, EnterInThePopupsItemTextAddsTheItemAndKeepsTheDialogOpen)
+{
+    PopupListObject& popup = Add<PopupListObject>();
+    Show(popup);
+    for (const auto& [item, key] : {std::pair{"Red", Qt::Key_Return}, {"Blue", Qt::Key_Enter}}) {
+        Type(1040, QString::fromLatin1(item));
+        QTest::keyClick(Get<QLineEdit>(1040), key);
+    }
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(messages->texts(), QStringList());
+    EXPECT_EQ(Get<QListWidget>(1035)->count(), 2);
+    Type(1004, QStringLiteral("COLR"));
+    ASSERT_TRUE(PressOk());
+    EXPECT_EQ(popup.text, "Red\nBlue\n");
+}
+
 TEST_F(PropertiesDialogTest, ThePopupTemplateEditsADatabaseLink)
 {
     PopupListObject& popup = Add<PopupListObject>({}, "CUST");
