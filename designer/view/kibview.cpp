@@ -10,6 +10,7 @@
 #include "designersettings.h"
 #include "formprinter.h"
 #include "formsurface.h"
+#include "framework/windows1252.h"
 #include "designer/document/kibdoc.h"
 #include "objectarrangement.h"
 #include "objectclipboard.h"
@@ -141,7 +142,7 @@ void CKibView::ShowObjectStatus(int slot)
     const FormObject* object = objects_.At(slot);
     if (!object)
         return;
-    QString id = object->objectId.empty() ? QStringLiteral("----") : QString::fromLatin1(object->objectId);
+    QString id = object->objectId.empty() ? QStringLiteral("----") : framework::FromWindows1252(object->objectId);
     if (Settings().controlsLocked)
         id += QStringLiteral(" | CONTROLS LOCKED!");
     const Bounds& b = object->bounds;
