@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 
 #include "controlfactory.h"
-#include "framework/windows1252.h"
 #include "dialogtemplate.h"
 #include "formobject.h"
+#include "framework/windows1252.h"
 #include "printconfigurationdialog.h"
 #include "propertiestemplates.h"
 

@@ -113,7 +113,8 @@ void PrintConfigurationDialog::Add()
         ShowDialogWarning("The Field ID must contain 4 characters.");
         return;
     }
-    AddPrintItem(items_, {fieldId, StoredByte(*line_), StoredByte(*position_), framework::ToWindows1252(label_->text())});
+    const std::string label = framework::ToWindows1252(label_->text());
+    AddPrintItem(items_, {fieldId, StoredByte(*line_), StoredByte(*position_), label});
     Refill();
     for (QLineEdit* edit : {fieldId_, line_, position_, label_})
         edit->clear();
@@ -137,8 +138,9 @@ void PrintConfigurationDialog::Refill()
     list_->clear();
     int place = 0;
     for (const auto& [key, item] : items_) {
-        auto* row = new QTreeWidgetItem(list_, QStringList{framework::FromWindows1252(item.fieldId), QString::number(item.line),
-                                                           QString::number(item.position), framework::FromWindows1252(item.label)});
+        auto* row = new QTreeWidgetItem(list_, QStringList{framework::FromWindows1252(item.fieldId),
+                                                           QString::number(item.line), QString::number(item.position),
+                                                           framework::FromWindows1252(item.label)});
         row->setData(0, Qt::UserRole, place++);
     }
 }

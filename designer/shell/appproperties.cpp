@@ -19,10 +19,10 @@
 #include "designer/commandids.h"
 #include "designer/document/kibdoc.h"
 #include "designertext.h"
-#include "framework/windows1252validator.h"
 #include "fieldleave.h"
 #include "formlisttexts.h"
 #include "framework/messageservice.h"
+#include "framework/windows1252validator.h"
 #include "iconpreview.h"
 #include "projectwindows.h"
 

@@ -60,7 +60,8 @@ TEST(Windows1252, CharactersWithoutAByteDoNotFitAndAreNeverReplaced)
         EXPECT_EQ(KeepWindows1252(text), QStringLiteral("ab")) << int(c);
         EXPECT_EQ(ToWindows1252(text).find('?'), std::string::npos) << int(c);
     }
-    EXPECT_EQ(ToWindows1252(QStringLiteral("5 € – “ok”")), Bytes({'5', ' ', 0x80, ' ', 0x96, ' ', 0x93, 'o', 'k', 0x94}));
+    EXPECT_EQ(ToWindows1252(QStringLiteral("5 € – “ok”")),
+              Bytes({'5', ' ', 0x80, ' ', 0x96, ' ', 0x93, 'o', 'k', 0x94}));
     EXPECT_EQ(KeepWindows1252(QStringLiteral("€ → “x”")), QStringLiteral("€  “x”"));
 }
 
