@@ -172,6 +172,7 @@ QWidget* Form1Window::makeStatusRow()
     row->addWidget(labStatus_, 2);
     progress_ = new QProgressBar(status);
     progress_->setObjectName(QStringLiteral("Progress"));
+    progress_->setAccessibleName(QStringLiteral("Progress"));
     progress_->setRange(0, 1);
     progress_->setValue(0);
     row->addWidget(progress_, 1);

@@ -1,6 +1,7 @@
 #include "piloticoneditorview.h"
 
 #include <QMouseEvent>
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 
 #include "designer/commandids.h"
 #include "designer/document/kibdoc.h"
+#include "designer/view/formprinter.h"
+#include "designer/view/printdialogs.h"
 
 namespace kib {
 
@@ -20,6 +23,8 @@ bool isTool(int id)
 {
     return std::find(kTools.begin(), kTools.end(), static_cast<IconTool>(id)) != kTools.end();
 }
+
+bool isPrintCommand(int id) { return id == cmd::FilePrint || id == cmd::FilePrintPreview; }
 
 // Cells a Palm device does not show of the icon: grey in the grid.
 bool outsidePicture(int column, int row) { return column < 5 || column > 26 || row >= kIconEditableRows; }
@@ -50,6 +55,11 @@ bool PilotIconEditorView::OnCommand(int id)
         tools_.check(static_cast<IconTool>(id));
         return true;
     }
+    if (isPrintCommand(id)) {
+        const auto print = id == cmd::FilePrint ? PrintWithDialog : PrintPreview;
+        print(*this, [this](QPrinter& printer) { Print(printer); });
+        return true;
+    }
     if (id == cmd::EditUndo) {
         ExchangeIcons(icon(), undo_);
         update();
@@ -61,17 +71,31 @@ bool PilotIconEditorView::OnCommand(int id)
 
 bool PilotIconEditorView::OnUpdateCommand(int id, framework::CommandState& state) const
 {
-    if (!isTool(id) && id != cmd::EditUndo)
+    if (!isTool(id) && !isPrintCommand(id) && id != cmd::EditUndo)
         return false;
     state.enabled = true;
     state.checked = isTool(id) && tools_.checked() == static_cast<IconTool>(id);
     return true;
 }
 
+void PilotIconEditorView::Print(QPrinter& printer) const
+{
+    QImage picture(sizeHint(), QImage::Format_RGB32);
+    QPainter painter(&picture);
+    paintPicture(painter);
+    painter.end();
+    PrintFormPicture(printer, picture);
+}
+
 void PilotIconEditorView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    paintPicture(painter);
+}
+
+void PilotIconEditorView::paintPicture(QPainter& painter) const
+{
+    painter.fillRect(QRect(0, 0, painter.device()->width(), painter.device()->height()), Qt::white);
     painter.setPen(Qt::black);
     for (int k = 0; k <= kIconSize; ++k) {
         painter.drawLine(10 * k, 0, 10 * k, 320);

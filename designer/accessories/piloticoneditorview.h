@@ -8,6 +8,9 @@
 #include "framework/commandtarget.h"
 #include "iconstroke.h"
 
+class QPainter;
+class QPrinter;
+
 namespace kib {
 
 class CKibDoc;
@@ -32,6 +35,9 @@ public:
 
     QSize sizeHint() const override;
 
+    // Prints the grid and the two previews as the window shows them, on one page.
+    void Print(QPrinter& printer) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -39,6 +45,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void paintPicture(QPainter& painter) const;
     IconBytes& icon();
     void continueStroke(const QMouseEvent& event);
     void announceIconChanged();

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "framework/windows1252.h"
+
 namespace kib {
 
 namespace {
@@ -40,7 +42,7 @@ std::optional<QString> TipFile::readTipLine()
         if (line.isEmpty())
             return std::nullopt;
         if (isTip(line))
-            return QString::fromLatin1(line);
+            return framework::FromWindows1252(std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
     }
     return std::nullopt;
 }

@@ -15,6 +15,7 @@
 #include "framework/filedialogservice.h"
 #include "framework/messageservice.h"
 #include "framework/safefile.h"
+#include "framework/windows1252.h"
 #include "palmdb/databasewriter.h"
 #include "palmdb/fourcharcode.h"
 #include "templateresource.h"
@@ -126,8 +127,7 @@ bool GeneratePalmApplication(CKibDoc& document)
 {
     framework::FileDialogRequest request;
     request.mode = framework::FileDialogRequest::Mode::Save;
-    const std::string& appName = document.Data().appName;
-    request.initialPath = QString::fromLatin1(appName.data(), static_cast<qsizetype>(appName.size()));
+    request.initialPath = framework::FromWindows1252(document.Data().appName);
     request.filter = QStringLiteral("PalmPilot Applications (*.prc)");
     request.defaultSuffix = QStringLiteral("prc");
     const std::optional<QString> path = framework::AskFileName(request);

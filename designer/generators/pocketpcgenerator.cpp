@@ -17,6 +17,7 @@
 #include "framework/messageservice.h"
 #include "framework/programfolder.h"
 #include "framework/safefile.h"
+#include "framework/windows1252.h"
 #include "resourcedefinitionwriter.h"
 #include "runtime/definition/runtimeaction.h"
 #include "runtimetemplate.h"
@@ -136,7 +137,7 @@ bool GeneratePocketPcApplication(CKibDoc& document)
     framework::FileDialogRequest request;
     request.mode = framework::FileDialogRequest::Mode::Save;
     request.caption = QStringLiteral("Generate Pocket PC Application");
-    request.initialPath = QString::fromStdString(document.Data().appName);
+    request.initialPath = framework::FromWindows1252(document.Data().appName);
     request.filter = QStringLiteral("Pocket PC Executable (*.exe)");
     request.defaultSuffix = QStringLiteral("exe");
     const auto path = framework::AskFileName(request);

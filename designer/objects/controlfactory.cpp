@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "framework/windows1252validator.h"
 #include "manualcheckbox.h"
 
 namespace kib {
@@ -29,6 +30,7 @@ QLineEdit* ControlFactory::Edit(int number, int maxLength, int width)
 {
     auto* edit = new QLineEdit(dialog_);
     edit->setMaxLength(maxLength);
+    framework::AcceptOnlyWindows1252(*edit);
     if (width > 0) {
         // Room for the characters, the frame and the text margins.
         constexpr int kPadding = 14;

@@ -8,6 +8,7 @@
 
 #include "designer/appcaption.h"
 #include "framework/messageservice.h"
+#include "framework/windows1252.h"
 
 namespace kib {
 
@@ -44,7 +45,7 @@ std::int32_t PalmFontIdAt(int position)
 
 void ShowDialogWarning(std::string_view text)
 {
-    framework::ShowMessage(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())),
+    framework::ShowMessage(framework::FromWindows1252(text),
                            QString::fromLatin1(kAppCaption), framework::MessageIcon::Warning);
 }
 

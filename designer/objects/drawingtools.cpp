@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "bounds.h"
+#include "framework/windows1252.h"
 
 namespace kib {
 
@@ -79,7 +80,7 @@ void PaintText(QPainter& painter, const QRect& area, const QRect& clip, std::str
     painter.setClipRect(clip, Qt::IntersectClip);
     painter.setFont(LabelFont());
     painter.setPen(InkColor(ink));
-    painter.drawText(area, alignment, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    painter.drawText(area, alignment, framework::FromWindows1252(text));
     painter.restore();
 }
 

@@ -14,6 +14,7 @@
 #include "controlfactory.h"
 #include "dialogtemplate.h"
 #include "formobject.h"
+#include "framework/windows1252.h"
 #include "printconfigurationdialog.h"
 #include "propertiestemplates.h"
 
@@ -22,13 +23,6 @@ namespace kib {
 namespace {
 
 constexpr int kConfigure = 1107; // "Configure" of the push button template
-
-QString ToQString(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string FromQString(const QString& text) { return text.toLatin1().toStdString(); }
 
 } // namespace
 
@@ -104,15 +98,15 @@ std::string ObjectPropertiesDialog::Text(int control) const
 {
     QWidget* widget = Control(control);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        return FromQString(edit->text());
+        return framework::ToWindows1252(edit->text());
     if (auto* label = qobject_cast<QLabel*>(widget))
-        return FromQString(label->text());
+        return framework::ToWindows1252(label->text());
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        return FromQString(button->text());
+        return framework::ToWindows1252(button->text());
     if (auto* group = qobject_cast<QGroupBox*>(widget))
-        return FromQString(group->title());
+        return framework::ToWindows1252(group->title());
     if (auto* list = qobject_cast<QComboBox*>(widget))
-        return FromQString(list->currentText());
+        return framework::ToWindows1252(list->currentText());
     return {};
 }
 
@@ -120,13 +114,13 @@ void ObjectPropertiesDialog::SetText(int control, const std::string& text)
 {
     QWidget* widget = Control(control);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        edit->setText(ToQString(text));
+        edit->setText(framework::FromWindows1252(text));
     else if (auto* label = qobject_cast<QLabel*>(widget))
-        label->setText(ToQString(text));
+        label->setText(framework::FromWindows1252(text));
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        button->setText(ToQString(text));
+        button->setText(framework::FromWindows1252(text));
     else if (auto* group = qobject_cast<QGroupBox*>(widget))
-        group->setTitle(ToQString(text));
+        group->setTitle(framework::FromWindows1252(text));
 }
 
 bool ObjectPropertiesDialog::IsChecked(int control) const
@@ -168,12 +162,12 @@ void ObjectPropertiesDialog::AddListItem(int control, const std::string& item)
     QWidget* widget = Control(control);
     if (auto* list = qobject_cast<QComboBox*>(widget)) {
         const QSignalBlocker quiet(list);
-        list->addItem(ToQString(item));
+        list->addItem(framework::FromWindows1252(item));
         // A drop-down list starts without a choice, as the logic expects.
         if (list->count() == 1)
             list->setCurrentIndex(-1);
     } else if (auto* box = qobject_cast<QListWidget*>(widget)) {
-        box->addItem(ToQString(item));
+        box->addItem(framework::FromWindows1252(item));
     }
 }
 
@@ -203,9 +197,9 @@ std::string ObjectPropertiesDialog::ListItem(int control, int index) const
 {
     QWidget* widget = Control(control);
     if (auto* list = qobject_cast<QComboBox*>(widget))
-        return FromQString(list->itemText(index));
+        return framework::ToWindows1252(list->itemText(index));
     if (auto* box = qobject_cast<QListWidget*>(widget); box && box->item(index))
-        return FromQString(box->item(index)->text());
+        return framework::ToWindows1252(box->item(index)->text());
     return {};
 }
 

@@ -15,6 +15,8 @@
 
 #include "controlfactory.h"
 #include "dialogsupport.h"
+#include "enterkeyclicks.h"
+#include "framework/windows1252.h"
 
 namespace kib {
 
@@ -34,14 +36,9 @@ struct Column {
 };
 constexpr Column kColumns[] = {{"Field Name", 80}, {"Line Number", 80}, {"Position", 80}, {"Label Text", 106}};
 
-QString ToQString(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Line and position are kept as the byte the button's record and resource store, so that the
 // order shown now is the order the definition has when it is read back ("-1" is 255).
-int StoredByte(const QLineEdit& edit) { return LeadingInteger(edit.text().toLatin1().toStdString()) & 0xFF; }
+int StoredByte(const QLineEdit& edit) { return LeadingInteger(framework::ToWindows1252(edit.text())) & 0xFF; }
 
 } // namespace
 
@@ -60,6 +57,8 @@ PrintConfigurationDialog::PrintConfigurationDialog(PrintDefinition items, QWidge
     edits->addRow(make.Label("Position", position_), position_);
     edits->addRow(make.Label("Label Text", label_), label_);
     QPushButton* add = make.Button(kAddButton, "Add");
+    for (QLineEdit* edit : {fieldId_, line_, position_, label_})
+        ClickOnEnter(*edit, *add);
     QPushButton* remove = make.Button(kRemoveButton, "Remove");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -70,6 +69,7 @@ PrintConfigurationDialog::PrintConfigurationDialog(PrintDefinition items, QWidge
     definition->addLayout(buttons);
 
     list_ = new QTreeWidget(this);
+    list_->setAccessibleName(QStringLiteral("Print Items"));
     controls_[kItemList] = list_;
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -108,12 +108,13 @@ QWidget* PrintConfigurationDialog::Control(int control) const
 
 void PrintConfigurationDialog::Add()
 {
-    const std::string fieldId = fieldId_->text().toLatin1().toStdString();
+    const std::string fieldId = framework::ToWindows1252(fieldId_->text());
     if (fieldId.size() != 4) {
         ShowDialogWarning("The Field ID must contain 4 characters.");
         return;
     }
-    AddPrintItem(items_, {fieldId, StoredByte(*line_), StoredByte(*position_), label_->text().toLatin1().toStdString()});
+    const std::string label = framework::ToWindows1252(label_->text());
+    AddPrintItem(items_, {fieldId, StoredByte(*line_), StoredByte(*position_), label});
     Refill();
     for (QLineEdit* edit : {fieldId_, line_, position_, label_})
         edit->clear();
@@ -137,8 +138,9 @@ void PrintConfigurationDialog::Refill()
     list_->clear();
     int place = 0;
     for (const auto& [key, item] : items_) {
-        auto* row = new QTreeWidgetItem(list_, QStringList{ToQString(item.fieldId), QString::number(item.line),
-                                                           QString::number(item.position), ToQString(item.label)});
+        auto* row = new QTreeWidgetItem(list_, QStringList{framework::FromWindows1252(item.fieldId),
+                                                           QString::number(item.line), QString::number(item.position),
+                                                           framework::FromWindows1252(item.label)});
         row->setData(0, Qt::UserRole, place++);
     }
 }

@@ -15,6 +15,7 @@
 
 #include "controlfactory.h"
 #include "dialogtemplate.h"
+#include "enterkeyclicks.h"
 
 namespace kib {
 
@@ -204,9 +205,14 @@ QLayout* PopupListTemplate(ControlFactory& make, const SharedControls& shared)
 
     QListWidget* items = make.ListBox(1035);
     items->setSelectionMode(QAbstractItemView::SingleSelection);
+    items->setAccessibleName(QStringLiteral("List Items"));
     constexpr int kVisibleItems = 7;
     items->setFixedHeight(items->fontMetrics().height() * kVisibleItems + 2 * items->frameWidth());
-    auto* itemButtons = Column({make.Edit(1040, DialogTemplate::kNewItemLength), make.Button(1036, "Add"), make.Button(1037, "Delete")});
+    QLineEdit* newItem = make.Edit(1040, DialogTemplate::kNewItemLength);
+    newItem->setAccessibleName(QStringLiteral("New Item"));
+    QPushButton* addItem = make.Button(1036, "Add");
+    ClickOnEnter(*newItem, *addItem);
+    auto* itemButtons = Column({newItem, addItem, make.Button(1037, "Delete")});
     itemButtons->addStretch();
     auto* staticText = new QHBoxLayout;
     staticText->addWidget(items, 1);

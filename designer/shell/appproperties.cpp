@@ -22,6 +22,7 @@
 #include "fieldleave.h"
 #include "formlisttexts.h"
 #include "framework/messageservice.h"
+#include "framework/windows1252validator.h"
 #include "iconpreview.h"
 #include "projectwindows.h"
 
@@ -32,15 +33,17 @@ namespace {
 constexpr int kFormNameLength = 32;
 constexpr int kSlotRole = Qt::UserRole;
 
-// Renaming in place takes no more than the Form Properties dialog does.
+// Renaming in place takes no more, and no other characters, than the Form Properties dialog does.
 class FormNameDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             line->setMaxLength(kFormNameLength);
+            framework::AcceptOnlyWindows1252(*line);
+        }
         return editor;
     }
 };
@@ -84,11 +87,13 @@ void AppProperties::CreateControls()
 {
     name_ = new QLineEdit;
     name_->setObjectName(QStringLiteral("appName"));
+    framework::AcceptOnlyWindows1252(*name_);
     connect(name_, &QLineEdit::textChanged, this, &AppProperties::OnNameChanged);
 
     creator_ = new QLineEdit;
     creator_->setObjectName(QStringLiteral("creatorId"));
     creator_->setMaxLength(4);
+    framework::AcceptOnlyWindows1252(*creator_);
     creator_->setFixedWidth(creator_->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")) + 16);
     creator_->installEventFilter(this);
     connect(creator_, &QLineEdit::textChanged, this, &AppProperties::OnCreatorChanged);
@@ -116,6 +121,7 @@ void AppProperties::CreateControls()
 
     forms_ = new QTableWidget(0, static_cast<int>(std::size(kFormListColumns)));
     forms_->setObjectName(QStringLiteral("formList"));
+    forms_->setAccessibleName(QStringLiteral("Application Forms"));
     forms_->setSelectionBehavior(QAbstractItemView::SelectRows);
     forms_->setSelectionMode(QAbstractItemView::SingleSelection);
     forms_->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
@@ -231,9 +237,9 @@ bool AppProperties::eventFilter(QObject* watched, QEvent* event)
 
 void AppProperties::OnAboutChanged()
 {
-    // The project file keeps the About text on one line.
+    // The project file keeps the About text on one line, in the handheld's character set.
     const QString text = about_->toPlainText();
-    QString clean = text;
+    QString clean = framework::KeepWindows1252(text);
     clean.replace(QLatin1Char('\n'), QLatin1Char(' '));
     clean.truncate(kAboutTextLength);
     if (clean != text) {

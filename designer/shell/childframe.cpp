@@ -12,6 +12,12 @@ CChildFrame::CChildFrame(ProjectWindows& project, Kind kind, std::unique_ptr<QWi
 {
     setWidget(view.release());
     setWindowIcon(ApplicationIcon());
+    // Screen readers announce the window's content by the window's title, without the
+    // modified marker.
+    connect(this, &QWidget::windowTitleChanged, this, [this](const QString& title) {
+        if (widget())
+            widget()->setAccessibleName(QString(title).remove(QStringLiteral("[*]")));
+    });
 }
 
 CChildFrame::~CChildFrame()

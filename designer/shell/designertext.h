@@ -4,14 +4,12 @@
 
 #include <string>
 
+#include "framework/windows1252.h"
+
 namespace kib {
 
-// The project keeps its texts in the single-byte Latin-1 character set; characters outside
-// it are stored as '?'.
-inline std::string ToDesignerText(const QString& text) { return text.toLatin1().toStdString(); }
-inline QString FromDesignerText(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+// The project keeps its texts as single bytes of the handheld's character set.
+inline std::string ToDesignerText(const QString& text) { return framework::ToWindows1252(text); }
+inline QString FromDesignerText(const std::string& text) { return framework::FromWindows1252(text); }
 
 } // namespace kib

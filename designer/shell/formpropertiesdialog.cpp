@@ -15,6 +15,7 @@
 #include "designertext.h"
 #include "fieldleave.h"
 #include "framework/messageservice.h"
+#include "framework/windows1252validator.h"
 #include "helpwindow.h"
 
 namespace kib {
@@ -26,6 +27,7 @@ QLineEdit* Field(const char* name, int maxLength)
     auto* field = new QLineEdit;
     field->setObjectName(QString::fromLatin1(name));
     field->setMaxLength(maxLength);
+    framework::AcceptOnlyWindows1252(*field);
     return field;
 }
 
@@ -106,7 +108,9 @@ void FormPropertiesDialog::CreateControls()
     databaseGroup->setLayout(database);
 
     auto* nameRow = new QHBoxLayout;
-    nameRow->addWidget(new QLabel(QStringLiteral("Form Name:")));
+    auto* nameLabel = new QLabel(QStringLiteral("Form Name:"));
+    nameLabel->setBuddy(name_);
+    nameRow->addWidget(nameLabel);
     nameRow->addWidget(name_, 1);
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {ok, cancel, help})

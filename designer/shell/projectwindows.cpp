@@ -7,6 +7,7 @@
 #include "designer/appcaption.h"
 #include "designer/commandids.h"
 #include "designer/generationcommands.h"
+#include "designertext.h"
 #include "formdesignerwidget.h"
 #include "formpropertiesdialog.h"
 #include "formwindowcommands.h"
@@ -18,7 +19,7 @@
 namespace kib {
 
 ProjectWindows::ProjectWindows(CMainFrame& mainFrame, std::unique_ptr<CKibDoc> document)
-    : mainFrame_(mainFrame), document_(std::move(document)), title_(QString::fromLatin1(document_->Data().appName))
+    : mainFrame_(mainFrame), document_(std::move(document)), title_(FromDesignerText(document_->Data().appName))
 {
 }
 
@@ -122,7 +123,7 @@ void ProjectWindows::OpenFormWindow(int index)
     CChildFrame* frame = AddFrame(CChildFrame::Kind::Form, std::move(view), index, kFormWindowSize);
     frame->SetFrameCommands(std::make_unique<FormWindowCommands>(*this, index));
     formWindows_[static_cast<std::size_t>(index)] = frame;
-    SetFormWindowTitle(index, QString::fromLatin1(slot->name));
+    SetFormWindowTitle(index, FromDesignerText(slot->name));
 }
 
 void ProjectWindows::OpenIconEditor()
@@ -153,7 +154,7 @@ bool ProjectWindows::EditFormProperties(int index)
     if (dialog.exec() != QDialog::Accepted)
         return false;
     dialog.StoreInto(*slot);
-    SetFormWindowTitle(index, QString::fromLatin1(slot->name));
+    SetFormWindowTitle(index, FromDesignerText(slot->name));
     document_->UpdateAllViews(CKibDoc::kFormTableChanged);
     document_->SetModifiedFlag();
     return true;

@@ -3,18 +3,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 
 #include <algorithm>
 
-#include "designer/appcaption.h"
 #include "designer/commandids.h"
 #include "designersettings.h"
 #include "formprinter.h"
 #include "formsurface.h"
-#include "framework/messageservice.h"
+#include "framework/windows1252.h"
 #include "designer/document/kibdoc.h"
 #include "objectarrangement.h"
 #include "objectclipboard.h"
@@ -22,6 +18,7 @@
 #include "designer/objects/objectfactory.h"
 #include "designer/objects/objectpropertiesdialog.h"
 #include "pictureimport.h"
+#include "printdialogs.h"
 #include "selectionband.h"
 
 namespace kib {
@@ -73,15 +70,6 @@ bool IsHandled(int id)
 }
 
 // A print dialog waits for an answer that nobody can give without a display.
-bool CanAskForPrinter()
-{
-    if (framework::HasDisplay())
-        return true;
-    framework::ShowMessage(QStringLiteral("Printing needs a display."), QString::fromLatin1(kAppCaption),
-                           framework::MessageIcon::Error);
-    return false;
-}
-
 bool IsGraffitiIndicator(const FormObject& object) { return object.GetKind() == ObjectKind::GraffitiIndicator; }
 
 int CountObjects(const ObjectTable& objects)
@@ -154,7 +142,7 @@ void CKibView::ShowObjectStatus(int slot)
     const FormObject* object = objects_.At(slot);
     if (!object)
         return;
-    QString id = object->objectId.empty() ? QStringLiteral("----") : QString::fromLatin1(object->objectId);
+    QString id = object->objectId.empty() ? QStringLiteral("----") : framework::FromWindows1252(object->objectId);
     if (Settings().controlsLocked)
         id += QStringLiteral(" | CONTROLS LOCKED!");
     const Bounds& b = object->bounds;
@@ -514,22 +502,12 @@ void CKibView::ToggleSetting(int id)
 
 void CKibView::PrintWithDialog()
 {
-    if (!CanAskForPrinter())
-        return;
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        Print(printer);
+    kib::PrintWithDialog(*this, [this](QPrinter& printer) { Print(printer); });
 }
 
 void CKibView::PrintPreview()
 {
-    if (!CanAskForPrinter())
-        return;
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { Print(*target); });
-    preview.exec();
+    kib::PrintPreview(*this, [this](QPrinter& printer) { Print(printer); });
 }
 
 } // namespace kib

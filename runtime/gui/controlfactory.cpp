@@ -46,13 +46,28 @@ QWidget* makeWidget(const ControlDefinition& control, QWidget* parent)
     return nullptr;
 }
 
+// Screen readers and test tools announce a control by its text, and by its ID where it shows
+// none of its own (fields, whose text is the record's value); the parts of a date or time
+// control take the control's name.
+void nameForAccessibility(QWidget& widget, const ControlDefinition& control)
+{
+    const bool showsOwnText = !IsTextKind(control.kind) && !control.text.isEmpty();
+    const QString name = showsOwnText ? control.text : QStringLiteral("Control %1").arg(control.controlId);
+    widget.setAccessibleName(name);
+    widget.setAccessibleDescription(QStringLiteral("Control %1").arg(control.controlId));
+    for (QWidget* part : widget.findChildren<QWidget*>())
+        part->setAccessibleName(name);
+}
+
 } // namespace
 
 QWidget* CreateFormControl(const ControlDefinition& control, QWidget* parent)
 {
     QWidget* widget = makeWidget(control, parent);
-    if (widget)
+    if (widget) {
         widget->setGeometry(control.left, control.top, control.width, control.height);
+        nameForAccessibility(*widget, control);
+    }
     return widget;
 }
 

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include "designer/accessories/piloticoneditorview.h"
 #include "designer/commandids.h"
 #include "designer/document/kibdoc.h"
 #include "framework/messagerecorder.h"
+#include "generators/palmtestsupport.h"
 
 using namespace kib;
 
@@ -93,4 +97,37 @@ TEST_F(IconEditorTest, WithoutACheckedToolNothingIsDrawn)
     tool = IconTool::None;
     stroke(Qt::LeftButton, {cell(3, 3), cell(6, 6)});
     EXPECT_EQ(blackCount(), 0);
+}
+
+TEST_F(IconEditorTest, PrintsTheGridAndPreviewsItDrawsOnAPdfPage)
+{
+    for (const int command : {cmd::FilePrint, cmd::FilePrintPreview}) {
+        framework::CommandState state;
+        EXPECT_TRUE(view.OnUpdateCommand(command, state)) << command;
+        EXPECT_TRUE(state.enabled) << command;
+    }
+    stroke(Qt::LeftButton, {cell(6, 6), cell(7, 6)});
+    QTemporaryDir folder;
+    const QString path = folder.filePath("icon.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    view.Print(printer);
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_TRUE(pdf.contains("/Subtype /Image")) << "no picture on the page";
+    EXPECT_TRUE(pdf.contains("/Width 404"));
+    EXPECT_TRUE(pdf.contains("/Height 321"));
+    EXPECT_TRUE(pdf.contains("/Count 1"));
+}
+
+TEST_F(IconEditorTest, PrintingWithoutADisplaySaysSoInsteadOfWaiting)
+{
+    const EnvironmentScope noDisplay("DISPLAY", ""), noWayland("WAYLAND_DISPLAY", "");
+    for (const int command : {cmd::FilePrint, cmd::FilePrintPreview})
+        EXPECT_TRUE(view.OnCommand(command));
+    EXPECT_EQ(messages->texts(), (QStringList{"Printing needs a display.", "Printing needs a display."}));
 }

@@ -116,3 +116,29 @@ TEST_F(PrintConfigurationTest, ItOpensWithTheDefinitionItIsGiven)
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("DATE"));
     EXPECT_EQ(list->topLevelItem(1)->text(3), QStringLiteral("Name:"));
 }
+
+TEST_F(PrintConfigurationTest, EnterInAnItemsFieldAddsTheItemAndKeepsTheDialogOpen)
+{
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const struct {
+        int field;
+        Qt::Key key;
+        const char* row;
+    } cases[] = {{1118, Qt::Key_Return, "NAME 1 1 Name:"}, {1117, Qt::Key_Enter, "CITY 2 1 City:"}};
+    for (const auto& c : cases) {
+        const QStringList row = QString::fromLatin1(c.row).split(QLatin1Char(' '));
+        for (const auto& [control, text] : {std::pair{1117, row[0]}, {1109, row[1]}, {1110, row[2]}, {1118, row[3]}})
+            QTest::keyClicks(dialog.Control(control), text);
+        QTest::keyClick(dialog.Control(c.field), c.key);
+        EXPECT_TRUE(dialog.isVisible()) << c.row;
+        EXPECT_TRUE(Rows().contains(QString::fromLatin1(c.row))) << c.row;
+        EXPECT_EQ(EditText(1117), QString()) << c.row;
+    }
+    EXPECT_EQ(dialog.result(), 0);
+    // An incomplete item is refused with the usual message, and the dialog still stays.
+    QTest::keyClicks(dialog.Control(1117), QStringLiteral("AB"));
+    QTest::keyClick(dialog.Control(1117), Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(messages->texts(), QStringList{"The Field ID must contain 4 characters."});
+}

@@ -156,6 +156,23 @@ TEST_F(PropertiesDialogTest, TheControlTemplateEditsALabel)
     EXPECT_EQ(Chars(bytes, 14, 7), std::string("Total:\0", 7));
 }
 
+TEST_F(PropertiesDialogTest, TextsKeepTheHandheldsCharactersAndRefuseOthersAsTyped)
+{
+    LabelObject& label = Add<LabelObject>("Price \x80", "LBL!");
+    Show(label);
+    EXPECT_EQ(Get<QLineEdit>(1005)->text(), QStringLiteral("Price €"));
+    QLineEdit* text = Get<QLineEdit>(1005);
+    text->clear();
+    for (const QChar c : QStringLiteral("“5 €” – ok ✓"))
+        QTest::sendKeyEvent(QTest::Click, text, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    EXPECT_EQ(text->text(), QStringLiteral("“5 €” – ok "));
+    ASSERT_TRUE(PressOk());
+    EXPECT_EQ(label.text, "\x93" "5 \x80\x94 \x96 ok ");
+    const RecordedExport exported = Export(label);
+    ASSERT_EQ(exported.formObjects.size(), 1u);
+    EXPECT_EQ(Chars(exported.formObjects[0].bytes, 14, 12), std::string("\x93" "5 \x80\x94 \x96 ok \0", 12));
+}
+
 TEST_F(PropertiesDialogTest, TheControlTemplateEditsACheckBoxAndItsRelativeMode)
 {
     CheckBoxObject& box = Add<CheckBoxObject>("Paid");
@@ -327,6 +344,22 @@ TEST_F(PropertiesDialogTest, ThePopupTemplateEditsAStaticList)
     ASSERT_EQ(exported.formObjects.size(), 3u);
     EXPECT_EQ(Chars(exported.formObjects[0].bytes, 20, 4), std::string("Red\0", 4));
     EXPECT_EQ(Big16(exported.formObjects[1].bytes, 16), 2);
+}
+
+TEST_F(PropertiesDialogTest, EnterInThePopupsItemTextAddsTheItemAndKeepsTheDialogOpen)
+{
+    PopupListObject& popup = Add<PopupListObject>();
+    Show(popup);
+    for (const auto& [item, key] : {std::pair{"Red", Qt::Key_Return}, {"Blue", Qt::Key_Enter}}) {
+        Type(1040, QString::fromLatin1(item));
+        QTest::keyClick(Get<QLineEdit>(1040), key);
+    }
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(messages->texts(), QStringList());
+    EXPECT_EQ(Get<QListWidget>(1035)->count(), 2);
+    Type(1004, QStringLiteral("COLR"));
+    ASSERT_TRUE(PressOk());
+    EXPECT_EQ(popup.text, "Red\nBlue\n");
 }
 
 TEST_F(PropertiesDialogTest, ThePopupTemplateEditsADatabaseLink)

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include "designer/document/projectfile.h"
 #include "designer/shell/appproperties.h"
@@ -13,6 +14,13 @@
 using namespace kib;
 
 namespace {
+
+// Types each character as the keyboard gives it, so that the field's validator sees it.
+void TypeText(QWidget& field, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
 
 void LeaveField(QWidget& field)
 {
@@ -204,4 +212,53 @@ TEST_F(AppPropertiesTest, DeleteBelongsToTheTextFieldWhileItHasTheKeyboard)
     Control<QTableWidget>("formList")->setFocus();
     Frame().RouteCommand(cmd::Delete);
     EXPECT_FALSE(Doc().Form(0)->inUse);
+}
+
+TEST_F(AppPropertiesTest, TextsOfTheHandheldsCharacterSetSurviveSaveAndReopenAndOthersAreRefusedAsTyped)
+{
+    auto* name = Control<QLineEdit>("appName");
+    name->clear();
+    TypeText(*name, QStringLiteral("5€ – “x”→"));
+    EXPECT_EQ(name->text(), QStringLiteral("5€ – “x”"));
+    Control<QPlainTextEdit>("aboutText")->setPlainText(QStringLiteral("Löwe → ‘Café’…"));
+    EXPECT_EQ(Control<QPlainTextEdit>("aboutText")->toPlainText(), QStringLiteral("Löwe  ‘Café’…"));
+    ASSERT_TRUE(Doc().InsertForm());
+    Doc().UpdateAllViews(CKibDoc::kFormTableChanged);
+    auto* list = Control<QTableWidget>("formList");
+    ASSERT_EQ(list->rowCount(), 1);
+    list->item(0, 0)->setText(QStringLiteral("Bücher—Liste"));
+
+    EXPECT_EQ(Doc().Data().appName, "5\x80 \x96 \x93x\x94");
+    EXPECT_EQ(Doc().Data().aboutText, "L\xF6we  \x91" "Caf\xE9\x92\x85");
+    EXPECT_EQ(Doc().Form(0)->name, "B\xFC" "cher\x97Liste");
+
+    const QString path = folder.path("euro.pfa");
+    ASSERT_TRUE(Doc().SaveDocument(path));
+    Frame().RouteCommand(cmd::FileClose);
+    Settle();
+    ProjectWindows* reopened = app.Documents().OpenDocumentFile(path);
+    ASSERT_TRUE(reopened);
+    QWidget* window = reopened->PropertiesWindow()->widget();
+    EXPECT_EQ(reopened->PropertiesWindow()->windowTitle(), QStringLiteral("5€ – “x”"));
+    EXPECT_EQ(window->findChild<QLineEdit*>("appName")->text(), QStringLiteral("5€ – “x”"));
+    EXPECT_EQ(window->findChild<QPlainTextEdit*>("aboutText")->toPlainText(), QStringLiteral("Löwe  ‘Café’…"));
+    EXPECT_EQ(window->findChild<QTableWidget*>("formList")->item(0, 0)->text(), QStringLiteral("Bücher—Liste"));
+}
+
+TEST_F(AppPropertiesTest, EveryFieldOfTheWindowRefusesCharactersTheProjectCannotKeep)
+{
+    ASSERT_TRUE(Doc().InsertForm());
+    Doc().UpdateAllViews(CKibDoc::kFormTableChanged);
+    auto* list = Control<QTableWidget>("formList");
+    ASSERT_EQ(list->rowCount(), 1);
+    QStyleOptionViewItem option;
+    std::unique_ptr<QWidget> formNameEditor(
+        list->itemDelegateForColumn(0)->createEditor(list->viewport(), option, list->model()->index(0, 0)));
+    for (QLineEdit* field : {Control<QLineEdit>("appName"), Control<QLineEdit>("creatorId"),
+                             qobject_cast<QLineEdit*>(formNameEditor.get())}) {
+        ASSERT_NE(field, nullptr);
+        field->clear();
+        TypeText(*field, QStringLiteral("€→"));
+        EXPECT_EQ(field->text(), QStringLiteral("€")) << field->objectName().toStdString();
+    }
 }

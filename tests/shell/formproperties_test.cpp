@@ -115,15 +115,22 @@ TEST_F(FormPropertiesTest, ShortTypeOrCreatorIsReportedWhenTheFieldIsLeft)
     }
 }
 
-TEST_F(FormPropertiesTest, FieldsTakeNoMoreThanTheirLimits)
+TEST_F(FormPropertiesTest, FieldsTakeNoMoreThanTheirLimitsAndOnlyTheHandheldsCharacters)
 {
     FormPropertiesDialog dialog(slot, "Shop", "SHOP");
     const struct {
         const char* field;
         int limit;
     } limits[] = {{"formName", 32}, {"databaseName", 32}, {"databaseType", 4}, {"databaseCreator", 4}};
-    for (const auto& l : limits)
-        EXPECT_EQ(Control<QLineEdit>(dialog, l.field)->maxLength(), l.limit) << l.field;
+    for (const auto& l : limits) {
+        QLineEdit* field = Control<QLineEdit>(dialog, l.field);
+        EXPECT_EQ(field->maxLength(), l.limit) << l.field;
+        // Only what the handheld's character set holds: "→" is refused, "€" taken.
+        field->clear();
+        field->insert(QStringLiteral("→"));
+        field->insert(QStringLiteral("€"));
+        EXPECT_EQ(field->text(), QStringLiteral("€")) << l.field;
+    }
 }
 
 TEST_F(ShellTest, ConfirmingFormPropertiesUpdatesTheListAndTheWindowTitle)
