@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "designer/commandids.h"
 #include "designer/document/kibdoc.h"
+#include "iconstrokecommand.h"
 
 namespace kib {
 
@@ -54,6 +56,9 @@ bool PilotIconEditorView::OnCommand(int id)
         ExchangeIcons(icon(), undo_);
         update();
         announceIconChanged();
+        // Outside the project's history: the project cannot be back at its saved state.
+        if (document_)
+            document_->SetModifiedFlag();
         return true;
     }
     return false;
@@ -128,8 +133,13 @@ void PilotIconEditorView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
         return;
+    if (activeTool_ == IconTool::None)
+        return;
     activeTool_ = IconTool::None;
     announceIconChanged();
+    // Each stroke that changed the icon is also a step of the project's history.
+    if (document_ && icon() != drawBase_)
+        document_->UndoStack().push(std::make_unique<IconStrokeCommand>(*document_, drawBase_, icon()).release());
 }
 
 void PilotIconEditorView::announceIconChanged()
