@@ -58,7 +58,8 @@ void PaintRoundedRect(QPainter& painter, const QRect& rect, int radius, const QC
     std::vector<int> cornerInset(static_cast<std::size_t>(radius));
     for (int row = 0; row < radius; ++row) {
         const double dy = radius - row - 0.5;
-        cornerInset[static_cast<std::size_t>(row)] = radius - static_cast<int>(std::lround(std::sqrt(radius * radius - dy * dy)));
+        const double across = std::sqrt(radius * radius - dy * dy);
+        cornerInset[static_cast<std::size_t>(row)] = radius - static_cast<int>(std::lround(across));
     }
     const int w = rect.width();
     const int h = rect.height();

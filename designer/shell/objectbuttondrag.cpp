@@ -13,10 +13,16 @@
 
 namespace kib {
 
+namespace {
+
+constexpr const char* kCommandProperty = "kibAddCommand";
+
+} // namespace
+
 void ObjectButtonDrag::Watch(QToolBar& toolbar, QAction* action)
 {
     if (QWidget* button = toolbar.widgetForAction(action)) {
-        button->setProperty("kibAddCommand", CommandActions::CommandOf(action));
+        button->setProperty(kCommandProperty, CommandActions::CommandOf(action));
         button->installEventFilter(this);
     }
 }
@@ -35,13 +41,15 @@ bool ObjectButtonDrag::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (!pressed_ || (mouse->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance())
+        const int distance = (mouse->position().toPoint() - pressedAt_).manhattanLength();
+        if (!pressed_ || distance < QApplication::startDragDistance())
             return false;
         pressed_ = false;
         // The button stays up: a drag is no click.
         button->setDown(false);
         auto* data = new QMimeData;
-        data->setData(QString::fromLatin1(kAddObjectMimeType), QByteArray::number(button->property("kibAddCommand").toInt()));
+        const int command = button->property(kCommandProperty).toInt();
+        data->setData(QString::fromLatin1(kAddObjectMimeType), QByteArray::number(command));
         auto* drag = new QDrag(button);
         drag->setMimeData(data);
         drag->setPixmap(button->icon().pixmap(16, 15));

@@ -212,7 +212,6 @@ void CKibView::FitInto(QSize area)
         factor = std::max(factor, 2);
     SetZoom(factor);
     FitWindowToForm(); // also when the factor stays
-
 }
 
 void CKibView::ZoomCommand(int id)
@@ -388,7 +387,8 @@ void CKibView::DragSelected(QPoint point)
     int dx = point.x() - anchor_.x();
     int dy = point.y() - anchor_.y();
     const bool snap = Settings().snapToGrid;
-    const auto first = std::find_if(dragOrigins_.begin(), dragOrigins_.end(), [](const auto& origin) { return origin; });
+    const auto first =
+        std::find_if(dragOrigins_.begin(), dragOrigins_.end(), [](const auto& origin) { return origin.has_value(); });
     if (snap && dragMode_ == DragMode::Moving && first != dragOrigins_.end()) {
         // The first selected object's corner goes onto the grid; the others keep their distance.
         const Bounds& reference = **first;
