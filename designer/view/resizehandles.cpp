@@ -51,9 +51,22 @@ Bounds KeptRightSideOut(Bounds rect, Edges moved)
 
 } // namespace
 
+int ResizeHandles::Size() const { return std::max(5, 2 * zoom_ + 1); }
+
+bool ResizeHandles::Shown(const Bounds& bounds, ResizeHandle handle) const
+{
+    // A side's middle handle only where it leaves room between the corner ones.
+    const Edges edges = EdgesOf(handle);
+    if (edges.left == edges.right && edges.top != edges.bottom)
+        return bounds.Width() * zoom_ >= 3 * Size();
+    if (edges.top == edges.bottom && edges.left != edges.right)
+        return bounds.Height() * zoom_ >= 3 * Size();
+    return true;
+}
+
 QRect ResizeHandles::Rect(const Bounds& bounds, ResizeHandle handle) const
 {
-    const int size = std::max(5, 3 * zoom_);
+    const int size = Size();
     const QRect object(bounds.left * zoom_, bounds.top * zoom_, bounds.Width() * zoom_, bounds.Height() * zoom_);
     const Edges edges = EdgesOf(handle);
     const int x = edges.left ? object.left() : edges.right ? object.right() + 1 - size : object.center().x() - size / 2;
@@ -64,7 +77,7 @@ QRect ResizeHandles::Rect(const Bounds& bounds, ResizeHandle handle) const
 std::optional<ResizeHandle> ResizeHandles::At(const Bounds& bounds, QPoint screenPoint, bool onlyCorner) const
 {
     for (ResizeHandle handle : kAll) {
-        if (Rect(bounds, handle).contains(screenPoint))
+        if (Shown(bounds, handle) && Rect(bounds, handle).contains(screenPoint))
             return handle;
         if (onlyCorner)
             break;
@@ -75,7 +88,8 @@ std::optional<ResizeHandle> ResizeHandles::At(const Bounds& bounds, QPoint scree
 void ResizeHandles::Paint(QPainter& painter, const Bounds& bounds, bool onlyCorner) const
 {
     for (ResizeHandle handle : kAll) {
-        painter.fillRect(Rect(bounds, handle), Qt::black);
+        if (Shown(bounds, handle))
+            painter.fillRect(Rect(bounds, handle), Qt::black);
         if (onlyCorner)
             break;
     }

@@ -24,6 +24,11 @@ public:
 
     explicit ResizeHandles(int zoom) : zoom_(zoom) {}
 
+    // The side of a handle's square in screen pixels.
+    int Size() const;
+    // Whether the object shows the handle: the middle of a side that is too short for three
+    // handles has none.
+    bool Shown(const Bounds& bounds, ResizeHandle handle) const;
     // The handle's square in screen pixels for an object with `bounds` in Palm view pixels.
     QRect Rect(const Bounds& bounds, ResizeHandle handle) const;
     // The handle under a screen point, the bottom-right one first; with `onlyCorner` that one alone.

@@ -58,6 +58,15 @@ TEST_F(ManipulationTest, EachOfTheEightHandlesDragsItsOwnEdges)
     }
 }
 
+TEST_F(ManipulationTest, ASideTooShortForThreeHandlesHasNoMiddleOne)
+{
+    select({1}); // the label, 30 by 12: no room for handles in the middle of its left and right sides
+    drag({41, 96}, {44, 98});
+    EXPECT_EQ(at(1).bounds, (Bounds{43, 92, 73, 104})); // moved
+    drag({57, 92}, {57, 90}); // the top side is long enough for its middle handle
+    EXPECT_EQ(at(1).bounds, (Bounds{43, 90, 73, 104}));
+}
+
 TEST_F(ManipulationTest, AHandleDraggedPastTheOppositeEdgeLeavesTwoPixels)
 {
     select({0});
