@@ -24,7 +24,9 @@ inline constexpr int EditClear = 57632;
 inline constexpr int EditCopy = 57634;
 inline constexpr int EditCut = 57635;
 inline constexpr int EditPaste = 57637;
+inline constexpr int EditSelectAll = 57642;
 inline constexpr int EditUndo = 57643;
+inline constexpr int EditRedo = 57644;
 inline constexpr int Delete = 32792;
 inline constexpr int Duplicate = 32801;
 inline constexpr int ImportImage = 32811;
@@ -35,6 +37,11 @@ inline constexpr int ViewStatusBar = 59393;
 inline constexpr int PalmScreenOn = 32815;
 inline constexpr int PalmGridOn = 32816;
 inline constexpr int LockControls = 32820;
+inline constexpr int ZoomIn = 32850;
+inline constexpr int ZoomOut = 32851;
+inline constexpr int ZoomActualSize = 32852;
+inline constexpr int ZoomFit = 32853;
+inline constexpr int SnapToGrid = 32854;
 
 // Window
 inline constexpr int WindowNew = 57648;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QString>
+
 namespace framework {
 
 // Whether a command can be used now, and whether its menu item or button shows a check.
+// A non-empty text replaces the item's own for now ("Undo Move").
 struct CommandState {
     bool enabled = true;
     bool checked = false;
+    QString text;
 };
 
 // Something that carries out numbered commands: the active view first, then its document,

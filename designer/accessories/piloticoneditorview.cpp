@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "designer/commandids.h"
 #include "designer/document/kibdoc.h"
 #include "designer/view/formprinter.h"
 #include "designer/view/printdialogs.h"
+#include "iconstrokecommand.h"
 
 namespace kib {
 
@@ -64,6 +66,9 @@ bool PilotIconEditorView::OnCommand(int id)
         ExchangeIcons(icon(), undo_);
         update();
         announceIconChanged();
+        // Outside the project's history: the project cannot be back at its saved state.
+        if (document_)
+            document_->SetModifiedFlag();
         return true;
     }
     return false;
@@ -152,8 +157,13 @@ void PilotIconEditorView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
         return;
+    if (activeTool_ == IconTool::None)
+        return;
     activeTool_ = IconTool::None;
     announceIconChanged();
+    // Each stroke that changed the icon is also a step of the project's history.
+    if (document_ && icon() != drawBase_)
+        document_->UndoStack().push(std::make_unique<IconStrokeCommand>(*document_, drawBase_, icon()).release());
 }
 
 void PilotIconEditorView::announceIconChanged()

@@ -33,9 +33,17 @@ void ConvertFormImages(ProjectData& data, const LoadConversionFlags& flags)
 
 } // namespace
 
-CKibDoc::CKibDoc(QObject* parent) : QObject(parent) { InitializeNewProject(); }
+CKibDoc::CKibDoc(QObject* parent) : QObject(parent)
+{
+    InitializeNewProject();
+    connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { SetModified(!clean); });
+}
 
-void CKibDoc::InitializeNewProject() { data_ = ProjectData::NewProject(); }
+void CKibDoc::InitializeNewProject()
+{
+    data_ = ProjectData::NewProject();
+    undoStack_.clear();
+}
 
 FormSlot* CKibDoc::Form(int index)
 {
@@ -57,6 +65,7 @@ std::optional<int> CKibDoc::InsertForm()
         slot.image.reset();
         slot.useDefaultValues = 1;
         slot.primaryDatabaseForm = 0;
+        ForgetHistory();
         UpdateAllViews(kFormTableChanged);
         return index;
     }
@@ -75,12 +84,30 @@ bool CKibDoc::DeleteForm(int index)
     slot->databaseType.clear();
     slot->databaseCreator.clear();
     slot->image.reset();
+    ForgetHistory();
     UpdateAllViews(kFormTableChanged);
     SetModifiedFlag();
     return true;
 }
 
 void CKibDoc::SetModifiedFlag(bool modified)
+{
+    // A change the history does not hold can never be undone back to the saved state.
+    if (modified)
+        undoStack_.resetClean();
+    else
+        undoStack_.setClean();
+    SetModified(modified);
+}
+
+void CKibDoc::ForgetHistory()
+{
+    const bool modified = modified_;
+    undoStack_.clear(); // marks the empty history as the saved state
+    SetModifiedFlag(modified);
+}
+
+void CKibDoc::SetModified(bool modified)
 {
     if (modified_ == modified)
         return;
@@ -115,6 +142,7 @@ bool CKibDoc::Load(std::span<const std::uint8_t> bytes)
         ConvertFormImages(read.data, flags);
     }
     data_ = std::move(read.data);
+    undoStack_.clear();
     return true;
 }
 

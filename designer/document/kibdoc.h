@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 
 #include <cstdint>
 #include <optional>
@@ -42,7 +43,11 @@ public:
     bool DeleteForm(int index);
 
     bool IsModified() const { return modified_; }
+    // A change made outside the undo history, or a save (false). The flag otherwise follows
+    // the history: it clears whenever the steps are undone or redone back to the saved state.
     void SetModifiedFlag(bool modified = true);
+    // The project's one history of changes; its steps change the project when pushed.
+    QUndoStack& UndoStack() { return undoStack_; }
     void UpdateAllViews(int hint);
 
     // The file's contents for the project as it stands. Forms with an open view are first
@@ -67,7 +72,13 @@ signals:
     void modifiedChanged(bool modified);
 
 private:
+    void SetModified(bool modified);
+    // Steps refer to forms by slot: when the form table changes outside the history, the
+    // history no longer fits the project and is dropped.
+    void ForgetHistory();
+
     ProjectData data_;
+    QUndoStack undoStack_;
     bool modified_ = false;
     bool convertedOnLoad_ = false;
     QString pathName_;

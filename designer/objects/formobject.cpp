@@ -105,7 +105,7 @@ void FormObject::Paint(QPainter& painter, Ink ink) const { PaintBox(painter, bou
 void FormObject::PaintOwnText(QPainter& painter, Ink ink, int indent) const
 {
     const QRect area = bounds.ToQRect();
-    PaintText(painter, area.adjusted(indent, 2, 0, 0), area, text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+    PaintText(painter, area.adjusted(indent, 0, 0, 0), area, text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
               ink);
 }
 

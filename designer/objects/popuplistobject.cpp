@@ -36,7 +36,7 @@ void PopupListObject::Paint(QPainter& painter, Ink ink) const
 {
     const QRect area = bounds.ToQRect();
     PaintBox(painter, area, ink);
-    PaintText(painter, area.adjusted(2, 2, -2, -2), area, "Popup", Qt::AlignHCenter | Qt::AlignTop, ink);
+    PaintText(painter, area, area, "Popup", Qt::AlignHCenter | Qt::AlignVCenter, ink);
 }
 
 } // namespace kib

@@ -95,7 +95,7 @@ void PushButtonObject::Paint(QPainter& painter, Ink ink) const
 {
     const QRect area = bounds.ToQRect();
     PaintRoundBox(painter, area, 8, ink);
-    PaintText(painter, area.adjusted(2, 2, -2, -2), area, text, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+    PaintText(painter, area.adjusted(2, 0, -2, 0), area, text, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
               ink);
 }
 

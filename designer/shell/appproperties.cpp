@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -143,6 +144,12 @@ void AppProperties::CreateControls()
     }
     forms_->setMinimumSize(listWidth + 2 * forms_->frameWidth() + forms_->verticalScrollBar()->sizeHint().width(), 150);
     connect(forms_, &QTableWidget::itemDoubleClicked, this, &AppProperties::OnFormActivated);
+    // Enter opens the chosen form, as a double-click does; while a name is being edited the
+    // editor has the key.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), forms_, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(enter, &QShortcut::activated, this, &AppProperties::OnFormActivated);
+    }
     connect(forms_, &QTableWidget::itemChanged, this, &AppProperties::OnFormRenamed);
 
     auto* nameBox = new QVBoxLayout;

@@ -30,6 +30,8 @@ constexpr std::array kCommands = std::to_array<CommandInfo>({
     {GenerateWeb, "Generate &Web Application...", "Generate the browser application of this project"},
     // Edit
     {EditUndo, "&Undo\tCtrl+Z", "Undo the last change"},
+    {EditRedo, "&Redo\tCtrl+Y", "Make the last undone change again"},
+    {EditSelectAll, "Select &All\tCtrl+A", "Select every object of the form"},
     {EditCut, "Cu&t\tCtrl+X", "Cut the selected objects to the clipboard"},
     {EditCopy, "&Copy\tCtrl+C", "Copy the selected objects to the clipboard"},
     {EditPaste, "&Paste\tCtrl+V", "Paste objects or a picture from the clipboard"},
@@ -43,6 +45,11 @@ constexpr std::array kCommands = std::to_array<CommandInfo>({
     {PalmScreenOn, "PalmScreen On", "Show or hide the Palm screen", true},
     {PalmGridOn, "Palm &Grid On", "Show or hide the grid on the Palm screen", true},
     {LockControls, "&Lock Controls", "Keep the mouse from moving or resizing objects", true},
+    {ZoomIn, "Zoom &In\tCtrl++", "Show the form larger"},
+    {ZoomOut, "Zoom &Out\tCtrl+-", "Show the form smaller"},
+    {ZoomActualSize, "&Actual Size\tCtrl+0", "Show the form at one screen pixel per Palm pixel"},
+    {ZoomFit, "&Fit", "Show the form as large as the window allows"},
+    {SnapToGrid, "S&nap to Grid", "Let moved and resized edges jump to the grid dots", true},
     // Insert and project
     {InsertForm, "Form", "Insert Form Into Project"},
     {EditApplicationProperties, "Edit Application Properties", "Edit Application Properties"},
@@ -102,11 +109,18 @@ constexpr std::array kMainAccelerators = std::to_array<Accelerator>({
     {EditPaste, "Shift+Ins"},
     {EditCut, "Ctrl+X"},
     {EditUndo, "Ctrl+Z"},
+    {EditRedo, "Ctrl+Y"},
+    {EditRedo, "Ctrl+Shift+Z"},
 });
 
 constexpr std::array kDesignerAccelerators = std::to_array<Accelerator>({
     {PalmGridOn, "Ctrl+G"},
     {LockControls, "Ctrl+L"},
+    {EditSelectAll, "Ctrl+A"},
+    {ZoomIn, "Ctrl++"},
+    {ZoomIn, "Ctrl+="},
+    {ZoomOut, "Ctrl+-"},
+    {ZoomActualSize, "Ctrl+0"},
 });
 
 } // namespace

@@ -9,6 +9,12 @@ std::unique_ptr<QWidget> CreateFormDesignerWidget(CKibDoc& document, int formInd
     return std::make_unique<CKibView>(document, formIndex);
 }
 
+void FitFormDesignerWidget(QWidget& widget, QSize area)
+{
+    if (auto* view = qobject_cast<CKibView*>(&widget))
+        view->FitInto(area);
+}
+
 void ConnectFormDesignerWidget(QWidget& widget, std::function<void(const QString&)> onStatusMessage,
                                std::function<void(const QPoint&)> onPopupMenu)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -16,6 +17,9 @@ class CKibDoc;
 // framework::CommandTarget, links itself to the form's slot while it lives and stores the
 // form when it ends.
 std::unique_ptr<QWidget> CreateFormDesignerWidget(CKibDoc& document, int formIndex);
+
+// Enlarges the form as far as `area` allows and sizes its window to it.
+void FitFormDesignerWidget(QWidget& widget, QSize area);
 
 // Passes the content's status bar text and its requests for the popup menu on.
 void ConnectFormDesignerWidget(QWidget& widget, std::function<void(const QString&)> onStatusMessage,

@@ -15,6 +15,7 @@
 #include "commandactions.h"
 #include "commandtable.h"
 #include "designer/commandids.h"
+#include "objectbuttondrag.h"
 #include "pictures.h"
 #include "projectwindows.h"
 #include "recentfilelist.h"
@@ -26,6 +27,7 @@ namespace kib {
 namespace {
 
 constexpr int kUpdateIntervalMs = 250;
+constexpr const char* kStateTextProperty = "kibStateText";
 const QString kWindowMenuTitle = QStringLiteral("&Window");
 
 MenuBarId MenuBarFor(const CChildFrame* child)
@@ -127,6 +129,7 @@ void CMainFrame::CreateDesignerPopupMenu()
 
 void CMainFrame::CreateToolbars()
 {
+    auto* objectDrag = new ObjectButtonDrag(this);
     for (const ToolbarTable& table : ToolbarTables()) {
         auto* toolbar = new QToolBar(QString::fromLatin1(table.title), this);
         toolbar->setObjectName(QStringLiteral("toolbar%1").arg(static_cast<int>(table.id)));
@@ -137,6 +140,9 @@ void CMainFrame::CreateToolbars()
                 toolbar->addSeparator();
             else
                 toolbar->addAction(actions_->Action(id));
+        if (table.id == ToolbarId::Objects)
+            for (int id : AddObjectCommands())
+                objectDrag->Watch(*toolbar, actions_->Action(id));
         toolbars_[table.id] = toolbar;
     }
     // The standard bar with the align bar beside it; below them the objects bar and the
@@ -244,7 +250,7 @@ framework::CommandState CMainFrame::CommandState(int id) const
             return state;
     }
     // Nothing handles it: the item is disabled.
-    return framework::CommandState{false, false};
+    return framework::CommandState{false, false, {}};
 }
 
 bool CMainFrame::RouteCommand(int id)
@@ -274,6 +280,12 @@ void CMainFrame::UpdateCommandStates()
         const CommandInfo* info = FindCommand(id);
         if (info && info->checkable)
             action->setChecked(state.checked);
+        // A text of the moment ("Undo Move") gives way to the item's own once it is gone.
+        if (!state.text.isEmpty())
+            action->setText(state.text);
+        else if (info && action->property(kStateTextProperty).toBool())
+            action->setText(QString::fromLatin1(info->text));
+        action->setProperty(kStateTextProperty, !state.text.isEmpty());
     };
     for (QAction* action : actions_->All())
         update(action);

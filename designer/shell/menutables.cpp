@@ -14,15 +14,25 @@ constexpr int S = kSeparator;
 std::vector<MenuPopup> ProjectMenus(bool designer)
 {
     std::vector<int> view{ViewToolbar, ViewStatusBar};
-    if (designer)
-        view.insert(view.end(), {S, PalmScreenOn, PalmGridOn, LockControls});
+    std::vector<int> edit{EditUndo, EditRedo, S, EditCut, EditCopy, EditPaste, Delete, S, Duplicate, S, ImportImage};
+    std::vector<int> insert{InsertForm};
+    if (designer) {
+        view.insert(view.end(), {S, PalmScreenOn, PalmGridOn, LockControls, SnapToGrid, S, ZoomIn, ZoomOut,
+                                 ZoomActualSize, ZoomFit});
+        edit.insert(edit.begin() + 8, {EditSelectAll, S});
+        // Every kind of object, so that the keyboard reaches the add commands too.
+        insert.push_back(S);
+        const std::span<const int> adds = AddObjectCommands();
+        insert.insert(insert.end(), adds.begin(), adds.end());
+        insert.insert(insert.end(), {S, ImportImage});
+    }
     return {
         {"&File",
          {FileNew, FileOpen, FileClose, FileSave, FileSaveAs, S, FilePrint, FilePrintPreview, FilePrintSetup, S,
           GeneratePalm, GeneratePocketPc, GenerateWeb, S, FileMruFirst, S, AppExit}},
-        {"&Edit", {EditUndo, S, EditCut, EditCopy, EditPaste, Delete, S, Duplicate, S, ImportImage}},
+        {"&Edit", edit},
         {"&View", view},
-        {"Insert", {InsertForm}},
+        {"Insert", insert},
         {"&Window", {WindowNew, WindowCascade, WindowTile, WindowArrange}},
         {"&Help", {AppAbout, UsingTesselvane}},
     };
@@ -60,6 +70,13 @@ std::span<const PopupItem> DesignerPopupTable()
         {ImportImage, "Import Image"},
     });
     return items;
+}
+
+std::span<const int> AddObjectCommands()
+{
+    static constexpr int commands[] = {AddLabel,    AddField, AddPushButton, AddRadioButton,      AddCheckBox,
+                                       AddPopupList, AddTable, AddDigitalInk, AddGraffitiIndicator};
+    return commands;
 }
 
 const std::vector<ToolbarTable>& ToolbarTables()

@@ -18,6 +18,19 @@
 
 namespace kib {
 
+namespace {
+
+// The Edit menu names the step that Undo or Redo would take.
+void UndoState(const QUndoStack& history, bool undo, framework::CommandState& state)
+{
+    state.enabled = undo ? history.canUndo() : history.canRedo();
+    const QString step = undo ? history.undoText() : history.redoText();
+    if (!step.isEmpty())
+        state.text = undo ? QStringLiteral("&Undo %1\tCtrl+Z").arg(step) : QStringLiteral("&Redo %1\tCtrl+Y").arg(step);
+}
+
+} // namespace
+
 ProjectWindows::ProjectWindows(CMainFrame& mainFrame, std::unique_ptr<CKibDoc> document)
     : mainFrame_(mainFrame), document_(std::move(document)), title_(FromDesignerText(document_->Data().appName))
 {
@@ -121,6 +134,7 @@ void ProjectWindows::OpenFormWindow(int index)
         *view, [this](const QString& text) { mainFrame_.SetStatusMessage(text); },
         [this](const QPoint& globalPos) { mainFrame_.ShowDesignerPopupMenu(globalPos); });
     CChildFrame* frame = AddFrame(CChildFrame::Kind::Form, std::move(view), index, kFormWindowSize);
+    FitFormDesignerWidget(*frame->View(), mainFrame_.MdiArea().viewport()->size() - (frame->size() - frame->View()->size()));
     frame->SetFrameCommands(std::make_unique<FormWindowCommands>(*this, index));
     formWindows_[static_cast<std::size_t>(index)] = frame;
     SetFormWindowTitle(index, FromDesignerText(slot->name));
@@ -242,6 +256,8 @@ bool ProjectWindows::OnCommand(int id)
     case cmd::GeneratePalm:
     case cmd::GeneratePocketPc:
     case cmd::GenerateWeb: RunGenerationCommand(*document_, id); return true;
+    case cmd::EditUndo: document_->UndoStack().undo(); return true;
+    case cmd::EditRedo: document_->UndoStack().redo(); return true;
     default: return false;
     }
 }
@@ -257,6 +273,8 @@ bool ProjectWindows::OnUpdateCommand(int id, framework::CommandState& state) con
     case cmd::GeneratePalm:
     case cmd::GeneratePocketPc:
     case cmd::GenerateWeb: state.enabled = !closing_; return true;
+    case cmd::EditUndo:
+    case cmd::EditRedo: UndoState(document_->UndoStack(), id == cmd::EditUndo, state); return true;
     default: return false;
     }
 }

@@ -10,6 +10,7 @@ struct DisplaySettings {
     bool showPalmScreen = true;
     bool showGrid = true;    // only drawn while the Palm screen is
     bool controlsLocked = false; // the mouse may select but not move or resize
+    bool snapToGrid = false;     // dragged edges jump to the grid's 5-pixel steps
 
     bool operator==(const DisplaySettings&) const = default;
 };

@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "designersettings.h"
+#include "designer/objects/drawingtools.h"
 #include "designer/objects/objecttable.h"
 
 namespace kib {
@@ -18,12 +19,7 @@ constexpr int kTitleCornerRadius = 5;             // a corner ellipse of 10 by 1
 // The form's title bar: black, its upper corners rounded.
 void DrawTitleBar(QPainter& painter)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(Qt::black, 0));
-    painter.setBrush(Qt::black);
-    painter.drawRoundedRect(kTitleBar.adjusted(0, 0, -1, -1), kTitleCornerRadius, kTitleCornerRadius);
-    painter.restore();
+    PaintRoundedRect(painter, kTitleBar, kTitleCornerRadius, Qt::black, Qt::black);
     painter.fillRect(kTitleBarLowerEdge, Qt::black);
 }
 
@@ -62,8 +58,8 @@ void DrawBackground(QPainter& painter, const QSize& area, const DisplaySettings&
 void DrawObjects(QPainter& painter, const ObjectTable& objects)
 {
     for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot)
-        if (const FormObject* object = objects.At(slot))
-            object->Show(painter);
+        if (const FormObject* object = objects.At(slot); object && object->shownState != kNotShown)
+            object->Draw(painter);
 }
 
 QImage RenderForm(const ObjectTable& objects, const QSize& area, const DisplaySettings& settings,

@@ -1,19 +1,25 @@
 #include "kibview.h"
 
 #include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QUndoStack>
 
 #include <algorithm>
 
 #include "designer/commandids.h"
 #include "designersettings.h"
+#include "formeditcommand.h"
 #include "formprinter.h"
 #include "formsurface.h"
 #include "framework/windows1252.h"
 #include "designer/document/kibdoc.h"
 #include "objectarrangement.h"
 #include "objectclipboard.h"
+#include "objectdrag.h"
 #include "designer/objects/bitmapobject.h"
 #include "designer/objects/objectfactory.h"
 #include "designer/objects/objectpropertiesdialog.h"
@@ -25,36 +31,50 @@ namespace kib {
 
 namespace {
 
+// Each command that changes the form names its step in the history ("Undo Add Label").
 struct AddCommand {
     int id;
     ObjectKind kind;
+    const char* step;
 };
 constexpr AddCommand kAddCommands[] = {
-    {cmd::AddLabel, ObjectKind::Label},           {cmd::AddField, ObjectKind::TextField},
-    {cmd::AddPushButton, ObjectKind::PushButton}, {cmd::AddRadioButton, ObjectKind::RadioButton},
-    {cmd::AddCheckBox, ObjectKind::CheckBox},     {cmd::AddPopupList, ObjectKind::PopupList},
-    {cmd::AddTable, ObjectKind::Table},           {cmd::AddDigitalInk, ObjectKind::DigitalInk},
-    {cmd::AddGraffitiIndicator, ObjectKind::GraffitiIndicator},
+    {cmd::AddLabel, ObjectKind::Label, "Add Label"},
+    {cmd::AddField, ObjectKind::TextField, "Add Field"},
+    {cmd::AddPushButton, ObjectKind::PushButton, "Add Push Button"},
+    {cmd::AddRadioButton, ObjectKind::RadioButton, "Add Radio Button"},
+    {cmd::AddCheckBox, ObjectKind::CheckBox, "Add Check Box"},
+    {cmd::AddPopupList, ObjectKind::PopupList, "Add Popup List"},
+    {cmd::AddTable, ObjectKind::Table, "Add Table"},
+    {cmd::AddDigitalInk, ObjectKind::DigitalInk, "Add Digital Ink"},
+    {cmd::AddGraffitiIndicator, ObjectKind::GraffitiIndicator, "Add Graffiti Indicator"},
 };
 
 struct AlignCommand {
     int id;
     AlignEdge edge;
+    const char* step;
 };
 constexpr AlignCommand kAlignCommands[] = {
-    {cmd::AlignLeft, AlignEdge::Left},
-    {cmd::AlignRight, AlignEdge::Right},
-    {cmd::AlignTop, AlignEdge::Top},
-    {cmd::AlignBottom, AlignEdge::Bottom},
-    {cmd::AlignHorizontalCenters, AlignEdge::HorizontalCenters},
-    {cmd::AlignVerticalCenters, AlignEdge::VerticalCenters},
+    {cmd::AlignLeft, AlignEdge::Left, "Align Left"},
+    {cmd::AlignRight, AlignEdge::Right, "Align Right"},
+    {cmd::AlignTop, AlignEdge::Top, "Align Top"},
+    {cmd::AlignBottom, AlignEdge::Bottom, "Align Bottom"},
+    {cmd::AlignHorizontalCenters, AlignEdge::HorizontalCenters, "Align Horizontal Centers"},
+    {cmd::AlignVerticalCenters, AlignEdge::VerticalCenters, "Align Vertical Centers"},
 };
 
 constexpr int kOtherCommands[] = {
-    cmd::ImportImage, cmd::SpaceHorizontally, cmd::SpaceVertically, cmd::Delete,       cmd::EditCut,
-    cmd::EditCopy,    cmd::EditPaste,         cmd::Duplicate,       cmd::PalmScreenOn, cmd::PalmGridOn,
-    cmd::LockControls, cmd::FilePrint,        cmd::FilePrintPreview,
+    cmd::ImportImage,  cmd::SpaceHorizontally, cmd::SpaceVertically,  cmd::Delete,        cmd::EditCut,
+    cmd::EditCopy,     cmd::EditPaste,         cmd::Duplicate,        cmd::PalmScreenOn,  cmd::PalmGridOn,
+    cmd::LockControls, cmd::FilePrint,         cmd::FilePrintPreview, cmd::EditSelectAll, cmd::SnapToGrid,
+    cmd::ZoomIn,       cmd::ZoomOut,           cmd::ZoomActualSize,   cmd::ZoomFit,
 };
+
+// The grid dots lie on every multiple of 5 in view pixels.
+constexpr int kGridStep = 5;
+
+// Integer division rounding down, for points left of or above the widget during a drag.
+int FloorDiv(int value, int divisor) { return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor); }
 
 template <class Table>
 auto FindCommand(const Table& table, int id)
@@ -72,26 +92,9 @@ bool IsHandled(int id)
 // A print dialog waits for an answer that nobody can give without a display.
 bool IsGraffitiIndicator(const FormObject& object) { return object.GetKind() == ObjectKind::GraffitiIndicator; }
 
-int CountObjects(const ObjectTable& objects)
-{
-    int count = 0;
-    for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot)
-        count += objects.At(slot) != nullptr;
-    return count;
-}
-
 // Resizing never turns an object inside out: an edge dragged past its opposite one leaves
 // the object 2 pixels across.
-Bounds Resized(Bounds rect, int dx, int dy)
-{
-    rect.right += dx;
-    rect.bottom += dy;
-    if (rect.top >= rect.bottom)
-        rect.bottom = rect.top + 2;
-    if (rect.left >= rect.right)
-        rect.right = rect.left + 2;
-    return rect;
-}
+Bounds Resized(Bounds rect, int dx, int dy) { return ResizeHandles::Dragged(rect, ResizeHandle::BottomRight, dx, dy); }
 
 } // namespace
 
@@ -100,7 +103,10 @@ CKibView::CKibView(CKibDoc& document, int formIndex, QWidget* parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent); // every repaint covers the whole view
+    setAcceptDrops(true);
     connect(&DesignerSettings::Instance(), &DesignerSettings::changed, this, qOverload<>(&QWidget::update));
+    // Undo and redo may change this form's objects while its window is open.
+    connect(&document.UndoStack(), &QUndoStack::indexChanged, this, &CKibView::RefreshForm);
     if (FormSlot* slot = document.Form(formIndex)) {
         slot->liveObjects = &objects_;
         if (slot->image)
@@ -125,6 +131,24 @@ void CKibView::MarkModified()
         document_->SetModifiedFlag();
 }
 
+template <class Change>
+void CKibView::Edit(const QString& name, Change change)
+{
+    const FormSnapshot before = FormSnapshot::Of(objects_);
+    change();
+    Record(name, before);
+}
+
+void CKibView::Record(const QString& name, const FormSnapshot& before)
+{
+    FormSnapshot after = FormSnapshot::Of(objects_);
+    if (!document_ || after.SameObjectsAs(before))
+        return;
+    // Pushing the step marks the project modified, as the history follows the saved state.
+    document_->UndoStack().push(
+        std::make_unique<FormEditCommand>(*document_, FormIndex(), before, std::move(after), name).release());
+}
+
 void CKibView::RefreshForm()
 {
     for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot)
@@ -133,7 +157,60 @@ void CKibView::RefreshForm()
     update();
 }
 
-QSize CKibView::sizeHint() const { return {kSurfaceWidth, kSurfaceHeight}; }
+QSize CKibView::sizeHint() const { return QSize(kSurfaceWidth, kSurfaceHeight) * zoom_; }
+
+int CKibView::FittingZoom(QSize area)
+{
+    const int factor = std::min(area.width() / kSurfaceWidth, area.height() / kSurfaceHeight);
+    return std::clamp(factor, kMinZoom, kMaxZoom);
+}
+
+QPoint CKibView::ToView(QPoint widgetPoint) const
+{
+    return {FloorDiv(widgetPoint.x(), zoom_), FloorDiv(widgetPoint.y(), zoom_)};
+}
+
+void CKibView::SetZoom(int factor)
+{
+    factor = std::clamp(factor, kMinZoom, kMaxZoom);
+    if (factor == zoom_)
+        return;
+    zoom_ = factor;
+    updateGeometry();
+    FitWindowToForm();
+    update();
+}
+
+void CKibView::FitWindowToForm()
+{
+    // The window follows the form's size as far as the main window's area allows.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        QSize wanted = frame->size() - size() + sizeHint();
+        if (const QWidget* area = frame->parentWidget())
+            wanted = wanted.boundedTo(area->size());
+        frame->resize(wanted);
+    }
+}
+
+void CKibView::FitInto(QSize area)
+{
+    int factor = FittingZoom(area);
+    // Today's wide screens make a stamp of the form at factor 1.
+    if (const QScreen* display = screen(); display && display->geometry().width() > 1600)
+        factor = std::max(factor, 2);
+    SetZoom(factor);
+    FitWindowToForm(); // also when the factor stays
+}
+
+void CKibView::ZoomCommand(int id)
+{
+    switch (id) {
+    case cmd::ZoomIn: SetZoom(zoom_ + 1); break;
+    case cmd::ZoomOut: SetZoom(zoom_ - 1); break;
+    case cmd::ZoomActualSize: SetZoom(1); break;
+    default: SetZoom(FittingZoom(size())); break;
+    }
+}
 
 // ---- Status texts
 
@@ -163,17 +240,26 @@ void CKibView::ShowReadyStatus()
 
 void CKibView::paintEvent(QPaintEvent*)
 {
-    // The whole form is drawn off-screen and copied in one piece, so that dragging does not flicker.
-    QImage frame = RenderForm(objects_, size(), Settings(), SurfaceColors::FromPalette(palette()));
+    // The whole form is drawn off-screen at one pixel per Palm pixel and copied in one piece,
+    // so that dragging does not flicker; enlarging repeats pixels and never smooths them.
+    const QSize area((width() + zoom_ - 1) / zoom_, (height() + zoom_ - 1) / zoom_);
+    QImage frame = RenderForm(objects_, area, Settings(), SurfaceColors::FromPalette(palette()));
     if (dragMode_ == DragMode::Band && bandDrawn_) {
         QPainter painter(&frame);
         SelectionBand(anchor_, lastPoint_).Paint(painter);
     }
-    QPainter(this).drawImage(0, 0, frame);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(QPoint(0, 0), frame.size() * zoom_), frame);
+    const ResizeHandles handles(zoom_);
+    for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot)
+        if (const FormObject* object = objects_.At(slot); object && object->shownState == kSelected)
+            handles.Paint(painter, object->bounds, IsGraffitiIndicator(*object));
 }
 
 void CKibView::Print(QPrinter& printer) const
 {
+    // Printing has its own scale, and shows the form without selection marks.
     PrintFormPicture(printer, RenderForm(objects_, QSize(kSurfaceWidth, kSurfaceHeight), Settings(),
                                          SurfaceColors::FromPalette(palette())));
 }
@@ -217,20 +303,38 @@ void CKibView::SelectAt(QPoint point, bool shift)
     }
 }
 
-CKibView::DragMode CKibView::DragModeAt(QPoint point) const
+CKibView::DragMode CKibView::DragModeAt(QPoint point, QPoint widgetPoint)
 {
     DragMode mode = DragMode::Band;
     if (Settings().controlsLocked)
         return mode;
     // The last object under the pointer decides, as the objects lie one over the other.
+    const ResizeHandles handles(zoom_);
     for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot) {
         const FormObject* object = objects_.At(slot);
         if (!object || !object->HitTest(point.x(), point.y()))
             continue;
-        mode = object->HitResizeHandle(point.x(), point.y()) && !IsGraffitiIndicator(*object) ? DragMode::Resizing
-                                                                                            : DragMode::Moving;
+        mode = handles.At(object->bounds, widgetPoint, true) && !IsGraffitiIndicator(*object) ? DragMode::Resizing
+                                                                                              : DragMode::Moving;
     }
+    dragHandle_ = ResizeHandle::BottomRight;
     return mode;
+}
+
+std::optional<ResizeHandle> CKibView::SelectedHandleAt(QPoint widgetPoint) const
+{
+    if (Settings().controlsLocked)
+        return std::nullopt;
+    // The handles are drawn over every object, so the topmost selected object's count first.
+    const ResizeHandles handles(zoom_);
+    for (int slot = ObjectTable::kSlotCount - 1; slot >= 0; --slot) {
+        const FormObject* object = objects_.At(slot);
+        if (!object || object->shownState != kSelected || IsGraffitiIndicator(*object))
+            continue;
+        if (const auto handle = handles.At(object->bounds, widgetPoint, false))
+            return handle;
+    }
+    return std::nullopt;
 }
 
 void CKibView::mousePressEvent(QMouseEvent* event)
@@ -243,31 +347,55 @@ void CKibView::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
         return;
     }
-    const QPoint point = event->position().toPoint();
+    const QPoint widgetPoint = event->position().toPoint();
+    const QPoint point = ToView(widgetPoint);
     anchor_ = point;
     bandDrawn_ = false;
-    draggedSomething_ = false;
-    SelectAt(point, event->modifiers().testFlag(Qt::ShiftModifier));
-    RefreshForm();
-    dragMode_ = DragModeAt(point);
+    dragStart_ = FormSnapshot::Of(objects_);
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    if (const auto handle = shift ? std::nullopt : SelectedHandleAt(widgetPoint)) {
+        // A handle of the selection resizes all of it, whatever lies under the handle.
+        dragMode_ = DragMode::Resizing;
+        dragHandle_ = *handle;
+    } else {
+        SelectAt(point, shift);
+        RefreshForm();
+        dragMode_ = DragModeAt(point, widgetPoint);
+    }
+    for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot) {
+        const FormObject* object = objects_.At(slot);
+        dragOrigins_[static_cast<std::size_t>(slot)] =
+            object && object->shownState == kSelected ? std::optional(object->bounds) : std::nullopt;
+    }
     lastPoint_ = point;
 }
 
-void CKibView::DragSelected(int dx, int dy)
+void CKibView::DragSelected(QPoint point)
 {
-    if (dx == 0 && dy == 0)
-        return;
+    int dx = point.x() - anchor_.x();
+    int dy = point.y() - anchor_.y();
+    const bool snap = Settings().snapToGrid;
+    const auto first =
+        std::find_if(dragOrigins_.begin(), dragOrigins_.end(), [](const auto& origin) { return origin.has_value(); });
+    if (snap && dragMode_ == DragMode::Moving && first != dragOrigins_.end()) {
+        // The first selected object's corner goes onto the grid; the others keep their distance.
+        const Bounds& reference = **first;
+        dx = ResizeHandles::NearestStep(reference.left + dx, kGridStep) - reference.left;
+        dy = ResizeHandles::NearestStep(reference.top + dy, kGridStep) - reference.top;
+    }
     for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot) {
         FormObject* object = objects_.At(slot);
-        if (!object || object->shownState != kSelected)
+        const auto& origin = dragOrigins_[static_cast<std::size_t>(slot)];
+        if (!object || !origin)
             continue;
-        if (dragMode_ == DragMode::Moving)
-            object->SetBounds(object->bounds.Moved(dx, dy));
-        else if (!IsGraffitiIndicator(*object)) // a graffiti indicator keeps the size of the Palm's own
-            object->SetBounds(Resized(object->bounds, dx, dy));
-        else
+        if (dragMode_ == DragMode::Moving) {
+            object->SetBounds(origin->Moved(dx, dy));
+        } else if (!IsGraffitiIndicator(*object)) { // a graffiti indicator keeps the size of the Palm's own
+            const Bounds resized = ResizeHandles::Dragged(*origin, dragHandle_, dx, dy);
+            object->SetBounds(snap ? ResizeHandles::Snapped(resized, dragHandle_, kGridStep) : resized);
+        } else {
             continue;
-        draggedSomething_ = true;
+        }
         ShowObjectStatus(slot);
     }
     RefreshForm();
@@ -275,10 +403,12 @@ void CKibView::DragSelected(int dx, int dy)
 
 void CKibView::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint point = event->position().toPoint();
+    const QPoint point = ToView(event->position().toPoint());
+    if (point == lastPoint_)
+        return;
     switch (dragMode_) {
     case DragMode::Moving:
-    case DragMode::Resizing: DragSelected(point.x() - lastPoint_.x(), point.y() - lastPoint_.y()); break;
+    case DragMode::Resizing: DragSelected(point); break;
     case DragMode::Band:
         bandDrawn_ = true;
         update();
@@ -312,11 +442,10 @@ void CKibView::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     if (dragMode_ == DragMode::Band && bandDrawn_)
-        FinishBand(event->position().toPoint(), event->modifiers().testFlag(Qt::ShiftModifier));
-    // Only a drag that changed something changes the project: a plain click merely selects.
-    if (draggedSomething_)
-        MarkModified();
-    draggedSomething_ = false;
+        FinishBand(ToView(event->position().toPoint()), event->modifiers().testFlag(Qt::ShiftModifier));
+    // The whole drag is one step; a plain click merely selects and is none.
+    if (dragMode_ == DragMode::Moving || dragMode_ == DragMode::Resizing)
+        Record(dragMode_ == DragMode::Moving ? QStringLiteral("Move") : QStringLiteral("Resize"), dragStart_);
     dragMode_ = DragMode::None;
 }
 
@@ -326,19 +455,117 @@ void CKibView::EditPropertiesAt(QPoint point)
         FormObject* object = objects_.At(slot);
         if (!object || object->shownState != kSelected || !object->HitTest(point.x(), point.y()))
             continue;
-        if (EditObjectProperties(*object, this))
-            MarkModified();
-        ShowObjectStatus(slot);
+        EditProperties(slot);
     }
+    RefreshForm();
+}
+
+void CKibView::EditProperties(int slot)
+{
+    const FormSnapshot before = FormSnapshot::Of(objects_);
+    if (EditObjectProperties(*objects_.At(slot), this)) {
+        Record(QStringLiteral("Properties"), before);
+        // OK always counts as a change, even when the dialog gave back what it was shown.
+        if (FormSnapshot::Of(objects_).SameObjectsAs(before))
+            MarkModified();
+    }
+    ShowObjectStatus(slot);
+}
+
+void CKibView::EditFirstSelected()
+{
+    const std::vector<FormObject*> selected = SelectedObjects(objects_);
+    if (selected.empty())
+        return;
+    EditProperties(selected.front()->slotIndex);
     RefreshForm();
 }
 
 void CKibView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        EditPropertiesAt(event->position().toPoint());
+        EditPropertiesAt(ToView(event->position().toPoint()));
     else
         mousePressEvent(event);
+}
+
+void CKibView::SelectAll()
+{
+    for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot)
+        if (FormObject* object = objects_.At(slot); object && object->shownState != kNotShown)
+            object->requestedState = kSelected;
+    ShowReadyStatus();
+    RefreshForm();
+}
+
+void CKibView::SelectNext(bool backwards)
+{
+    std::vector<int> shown;
+    for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot)
+        if (const FormObject* object = objects_.At(slot); object && object->shownState != kNotShown)
+            shown.push_back(slot);
+    if (shown.empty())
+        return;
+    const std::vector<FormObject*> selected = SelectedObjects(objects_);
+    const int count = static_cast<int>(shown.size());
+    int next = backwards ? count - 1 : 0;
+    if (!selected.empty()) {
+        const auto current = std::find(shown.begin(), shown.end(), selected.front()->slotIndex);
+        const int index = static_cast<int>(current - shown.begin());
+        next = (index + (backwards ? count - 1 : 1)) % count;
+    }
+    for (int slot : shown)
+        objects_.At(slot)->requestedState = kNormal;
+    const int chosen = shown[static_cast<std::size_t>(next)];
+    objects_.At(chosen)->requestedState = kSelected;
+    ShowObjectStatus(chosen);
+    RefreshForm();
+}
+
+bool CKibView::event(QEvent* event)
+{
+    // Tab walks through the objects instead of leaving the form.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers others = key->modifiers() & ~Qt::ShiftModifier;
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && others == Qt::NoModifier) {
+            SelectNext(key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void CKibView::wheelEvent(QWheelEvent* event)
+{
+    if (!event->modifiers().testFlag(Qt::ControlModifier) || event->angleDelta().y() == 0) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    SetZoom(zoom_ + (event->angleDelta().y() > 0 ? 1 : -1));
+    event->accept();
+}
+
+void CKibView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasFormat(QString::fromLatin1(kAddObjectMimeType)))
+        event->acceptProposedAction();
+}
+
+void CKibView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasFormat(QString::fromLatin1(kAddObjectMimeType)))
+        event->acceptProposedAction();
+}
+
+void CKibView::dropEvent(QDropEvent* event)
+{
+    const int id = event->mimeData()->data(QString::fromLatin1(kAddObjectMimeType)).toInt();
+    const auto add = FindCommand(kAddCommands, id);
+    if (add == std::end(kAddCommands))
+        return;
+    event->acceptProposedAction();
+    AddObject(add->kind, add->step, ToView(event->position().toPoint()));
 }
 
 bool CKibView::MoveOrResizeSelected(int dx, int dy, bool resize)
@@ -364,11 +591,13 @@ void CKibView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Right: dx = 1; break;
     case Qt::Key_Up: dy = -1; break;
     case Qt::Key_Down: dy = 1; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: EditFirstSelected(); return;
     default: QWidget::keyPressEvent(event); return;
     }
     // The keyboard works with the controls locked: the lock is for the mouse only.
-    if (MoveOrResizeSelected(dx, dy, event->modifiers().testFlag(Qt::ShiftModifier)))
-        MarkModified();
+    const bool resize = event->modifiers().testFlag(Qt::ShiftModifier);
+    Edit(resize ? QStringLiteral("Resize") : QStringLiteral("Move"), [&] { MoveOrResizeSelected(dx, dy, resize); });
     RefreshForm();
 }
 
@@ -377,36 +606,44 @@ void CKibView::keyPressEvent(QKeyEvent* event)
 bool CKibView::OnCommand(int id)
 {
     if (const auto add = FindCommand(kAddCommands, id); add != std::end(kAddCommands)) {
-        AddObject(add->kind);
+        AddObject(add->kind, add->step);
         return true;
     }
     if (const auto align = FindCommand(kAlignCommands, id); align != std::end(kAlignCommands)) {
-        if (AlignSelected(objects_, align->edge))
-            MarkModified();
+        Edit(QString::fromLatin1(align->step), [&] { AlignSelected(objects_, align->edge); });
         RefreshForm();
         return true;
     }
     switch (id) {
-    case cmd::ImportImage: ImportImage(); return true;
+    case cmd::ImportImage: Edit(QStringLiteral("Import Image"), [this] { ImportImage(); }); return true;
     case cmd::SpaceHorizontally:
-    case cmd::SpaceVertically:
-        if (SpaceSelected(objects_, id == cmd::SpaceHorizontally ? SpaceDirection::Horizontal : SpaceDirection::Vertical))
-            MarkModified();
+    case cmd::SpaceVertically: {
+        const bool across = id == cmd::SpaceHorizontally;
+        Edit(across ? QStringLiteral("Space Horizontally") : QStringLiteral("Space Vertically"), [&] {
+            SpaceSelected(objects_, across ? SpaceDirection::Horizontal : SpaceDirection::Vertical);
+        });
         RefreshForm();
         return true;
-    case cmd::Delete: DeleteSelection(); return true;
+    }
+    case cmd::Delete: Edit(QStringLiteral("Delete"), [this] { DeleteSelection(); }); return true;
     case cmd::EditCut:
         Copy();
-        DeleteSelection();
+        Edit(QStringLiteral("Cut"), [this] { DeleteSelection(); });
         return true;
     case cmd::EditCopy: Copy(); return true;
-    case cmd::EditPaste: Paste(); return true;
+    case cmd::EditPaste: Edit(QStringLiteral("Paste"), [this] { Paste(); }); return true;
     case cmd::Duplicate:
         Copy();
-        Paste();
+        Edit(QStringLiteral("Duplicate"), [this] { Paste(); });
         return true;
+    case cmd::EditSelectAll: SelectAll(); return true;
+    case cmd::ZoomIn:
+    case cmd::ZoomOut:
+    case cmd::ZoomActualSize:
+    case cmd::ZoomFit: ZoomCommand(id); return true;
     case cmd::PalmScreenOn:
     case cmd::PalmGridOn:
+    case cmd::SnapToGrid:
     case cmd::LockControls: ToggleSetting(id); return true;
     case cmd::FilePrint: PrintWithDialog(); return true;
     case cmd::FilePrintPreview: PrintPreview(); return true;
@@ -418,18 +655,26 @@ bool CKibView::OnUpdateCommand(int id, framework::CommandState& state) const
 {
     if (!IsHandled(id))
         return false;
-    state.enabled = true;
+    state.enabled = (id != cmd::ZoomIn || zoom_ < kMaxZoom) && (id != cmd::ZoomOut || zoom_ > kMinZoom);
     const DisplaySettings& settings = Settings();
     state.checked = (id == cmd::PalmScreenOn && settings.showPalmScreen) || (id == cmd::PalmGridOn && settings.showGrid) ||
-                    (id == cmd::LockControls && settings.controlsLocked);
+                    (id == cmd::LockControls && settings.controlsLocked) ||
+                    (id == cmd::SnapToGrid && settings.snapToGrid);
     return true;
 }
 
-void CKibView::AddObject(ObjectKind kind)
+void CKibView::AddObject(ObjectKind kind, const char* step, std::optional<QPoint> where)
 {
-    if (!objects_.AddNewObject(kind))
-        return; // the form is full
-    MarkModified();
+    Edit(QString::fromLatin1(step), [&] {
+        // A full form takes nothing in.
+        if (!where) {
+            objects_.AddNewObject(kind);
+        } else if (const auto slot = objects_.Insert(CreateNewObject(kind))) {
+            FormObject* object = objects_.At(*slot);
+            object->bounds = object->bounds.Moved(where->x() - object->bounds.left, where->y() - object->bounds.top);
+            objects_.NudgeObject(*slot);
+        }
+    });
     RefreshForm();
 }
 
@@ -438,7 +683,6 @@ void CKibView::AddBitmap(const BitmapPicture& picture)
     const auto slot = objects_.Insert(CreateNewObject(ObjectKind::Bitmap));
     if (!slot)
         return; // the form is full
-    MarkModified();
     static_cast<BitmapObject*>(objects_.At(*slot))->SetPicture(picture);
     RefreshForm();
 }
@@ -469,19 +713,14 @@ void CKibView::Paste()
     for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot)
         if (FormObject* object = objects_.At(slot); object && object->shownState != kNotShown)
             object->requestedState = kNormal;
-    const int before = CountObjects(objects_);
-    if (!objects_.LoadFormImage(&*image, true))
-        return;
-    // A full form takes nothing in, and is then no different from before.
-    if (CountObjects(objects_) != before)
-        MarkModified();
-    RefreshForm();
+    // A full form takes nothing in, and is then no different from before: no step.
+    if (objects_.LoadFormImage(&*image, true))
+        RefreshForm();
 }
 
 void CKibView::DeleteSelection()
 {
-    if (DeleteSelected(objects_))
-        MarkModified();
+    DeleteSelected(objects_);
     RefreshForm();
 }
 
@@ -491,6 +730,7 @@ void CKibView::ToggleSetting(int id)
     switch (id) {
     case cmd::PalmScreenOn: settings.showPalmScreen = !settings.showPalmScreen; break;
     case cmd::PalmGridOn: settings.showGrid = !settings.showGrid; break;
+    case cmd::SnapToGrid: settings.snapToGrid = !settings.snapToGrid; break;
     default:
         settings.controlsLocked = !settings.controlsLocked;
         emit statusMessage(settings.controlsLocked ? QStringLiteral("Ready  |  CONTROLS LOCKED!") : QStringLiteral("Ready"));

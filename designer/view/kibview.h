@@ -4,8 +4,13 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "framework/commandtarget.h"
+#include <array>
+#include <optional>
+
 #include "designer/objects/objecttable.h"
+#include "formsnapshot.h"
+#include "framework/commandtarget.h"
+#include "resizehandles.h"
 
 class QPrinter;
 
@@ -15,10 +20,11 @@ class CKibDoc;
 struct BitmapPicture;
 struct DisplaySettings;
 
-// The window in which one form is designed: the Palm screen at one view pixel per screen
-// pixel, the form's objects on it, and the mouse, keyboard and commands that add, select,
-// move, resize, align, delete and copy them. While the view is open its objects are the
-// form's truth; it stores them back into the form's slot when it closes.
+// The window in which one form is designed: the Palm screen enlarged by a whole zoom factor,
+// the form's objects on it, and the mouse, keyboard and commands that add, select, move,
+// resize, align, delete and copy them. Every change is one step of the project's history.
+// Objects, mouse and keys work in Palm view pixels at every factor. While the view is open
+// its objects are the form's truth; it stores them back into the form's slot when it closes.
 class CKibView : public QWidget, public framework::CommandTarget {
     Q_OBJECT
 
@@ -41,6 +47,18 @@ public:
 
     QSize sizeHint() const override;
 
+    static constexpr int kMinZoom = 1;
+    static constexpr int kMaxZoom = 8;
+    int Zoom() const { return zoom_; }
+    void SetZoom(int factor);
+    // The largest factor at which the whole surface fits into `area`.
+    static int FittingZoom(QSize area);
+    // Opens at the largest factor that fits `area` (at least 2 on screens wider than 1600
+    // pixels) and sizes the window to the form.
+    void FitInto(QSize area);
+    // The view's pixel under a point of the widget.
+    QPoint ToView(QPoint widgetPoint) const;
+
 signals:
     // A new text for the main window's status bar.
     void statusMessage(const QString& text);
@@ -48,7 +66,12 @@ signals:
     void popupMenuRequested(const QPoint& globalPos);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -60,21 +83,34 @@ private:
 
     const DisplaySettings& Settings() const;
     void MarkModified();
+    // Makes the change `name` one step of the project's history when it changed the form.
+    template <class Change>
+    void Edit(const QString& name, Change change);
+    void Record(const QString& name, const FormSnapshot& before);
     void ShowObjectStatus(int slot);
     void ShowReadyStatus();
 
     // Mouse and keyboard.
     void SelectAt(QPoint point, bool shift);
-    DragMode DragModeAt(QPoint point) const;
-    void DragSelected(int dx, int dy);
+    DragMode DragModeAt(QPoint point, QPoint widgetPoint);
+    // A handle of a selected object under the widget point: the press resizes the selection.
+    std::optional<ResizeHandle> SelectedHandleAt(QPoint widgetPoint) const;
+    void DragSelected(QPoint point);
     void FinishBand(QPoint point, bool shift);
     void EditPropertiesAt(QPoint point);
     bool MoveOrResizeSelected(int dx, int dy, bool resize);
+    void SelectAll();
+    // Tab: the selection goes to the next object in slot order, Shift+Tab to the one before.
+    void SelectNext(bool backwards);
+    void EditFirstSelected();
+    // The object's properties dialog; its OK is one step.
+    void EditProperties(int slot);
     // The object drawn on top at the point: the one in the highest slot.
     int TopmostAt(QPoint point) const;
 
     // Commands.
-    void AddObject(ObjectKind kind);
+    // A new object of the kind as the step `step`; at `where` (view pixels) when it is dropped there.
+    void AddObject(ObjectKind kind, const char* step, std::optional<QPoint> where = std::nullopt);
     void AddBitmap(const BitmapPicture& picture);
     void ImportImage();
     void Copy();
@@ -83,14 +119,20 @@ private:
     void ToggleSetting(int id);
     void PrintWithDialog();
     void PrintPreview();
+    void ZoomCommand(int id);
+    void FitWindowToForm();
 
     QPointer<CKibDoc> document_;
     ObjectTable objects_;
+    int zoom_ = 1;
     DragMode dragMode_ = DragMode::None;
+    ResizeHandle dragHandle_ = ResizeHandle::BottomRight;
     QPoint anchor_;
     QPoint lastPoint_;
     bool bandDrawn_ = false;
-    bool draggedSomething_ = false;
+    // The form as the drag found it: the step it becomes, and the rectangles it starts from.
+    FormSnapshot dragStart_;
+    std::array<std::optional<Bounds>, ObjectTable::kSlotCount> dragOrigins_;
 };
 
 } // namespace kib

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include "designer/accessories/piloticoneditorview.h"
 #include "designer/commandids.h"
@@ -130,4 +131,37 @@ TEST_F(IconEditorTest, PrintingWithoutADisplaySaysSoInsteadOfWaiting)
     for (const int command : {cmd::FilePrint, cmd::FilePrintPreview})
         EXPECT_TRUE(view.OnCommand(command));
     EXPECT_EQ(messages->texts(), (QStringList{"Printing needs a display.", "Printing needs a display."}));
+}
+
+TEST_F(IconEditorTest, EachStrokeIsAStepOfTheProjectsHistoryBesideTheEditorsOwnUndo)
+{
+    document.SetModifiedFlag(false);
+    stroke(Qt::LeftButton, {cell(3, 3), cell(6, 3)});
+    const IconBytes afterFirst = document.Data().icon;
+    stroke(Qt::LeftButton, {cell(8, 8)});
+    stroke(Qt::LeftButton, {QPoint(5, 225)}); // outside the picture: no stroke, no step
+    QUndoStack& history = document.UndoStack();
+    ASSERT_EQ(history.count(), 2);
+    EXPECT_EQ(history.undoText(), QStringLiteral("Icon Stroke"));
+    EXPECT_TRUE(document.IsModified());
+
+    QSignalSpy hints(&document, &CKibDoc::updated);
+    history.undo();
+    EXPECT_EQ(document.Data().icon, afterFirst);
+    EXPECT_EQ(hints.count(), 1); // the editor and the preview redraw
+    history.undo();
+    EXPECT_EQ(blackCount(), 0);
+    EXPECT_FALSE(document.IsModified());
+    history.redo();
+    EXPECT_EQ(document.Data().icon, afterFirst);
+
+    // The editor's own Undo still takes the last stroke back; as it does so outside the
+    // history, undoing the history cannot count as being back at the saved state.
+    history.undo();
+    document.SetModifiedFlag(false);
+    stroke(Qt::LeftButton, {cell(10, 10)});
+    ASSERT_TRUE(view.OnCommand(cmd::EditUndo));
+    EXPECT_EQ(blackCount(), 0);
+    history.undo();
+    EXPECT_TRUE(document.IsModified());
 }

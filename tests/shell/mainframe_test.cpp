@@ -57,7 +57,9 @@ TEST_F(ShellTest, TheMenuBarFollowsTheActiveWindow)
     EXPECT_EQ(ItemTexts(*Popup(*Frame().menuBar(), "&View")), (QStringList{"&Toolbar", "&Status Bar"}));
     project.OpenIconEditor();
     EXPECT_EQ(ItemTexts(*Popup(*Frame().menuBar(), "&View")),
-              (QStringList{"&Toolbar", "&Status Bar", "-", "PalmScreen On", "Palm &Grid On", "&Lock Controls"}));
+              (QStringList{"&Toolbar", "&Status Bar", "-", "PalmScreen On", "Palm &Grid On", "&Lock Controls",
+                           "S&nap to Grid", "-", "Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-", "&Actual Size\tCtrl+0",
+                           "&Fit"}));
 }
 
 TEST_F(ShellTest, TheTipItemIsAddedToEveryHelpMenuOnceAndNeverToThePopupMenu)
@@ -155,7 +157,8 @@ TEST_F(ShellTest, TheInstalledHelpDescribesEveryMenuCommand)
     const QString text = QString::fromUtf8(page.readAll());
     for (const char* command : {"New", "Open...", "Close", "Save As...", "Print Setup...", "Generate Palm Application...",
                                 "Generate Pocket PC Application...", "Undo", "Duplicate", "Import Image", "Lock Controls",
-                                "Cascade", "Arrange Icons", "Tip of the Day...", "ILLEGAL DB NAME!!", "Form Properties"})
+                                "Cascade", "Arrange Icons", "Tip of the Day...", "ILLEGAL DB NAME!!", "Form Properties",
+                                "Redo", "Select All", "Snap to Grid", "Zoom In", "Zoom Out", "Actual Size", "Fit"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(command))) << command;
 }
 

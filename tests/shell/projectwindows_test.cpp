@@ -45,7 +45,7 @@ TEST_F(ShellTest, InsertFormOpensItsWindowAndPropertiesDialogWhoseOkMarksTheProj
     ASSERT_TRUE(Frame().RouteCommand(cmd::InsertForm));
     CChildFrame* window = project.FormWindow(0);
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->size(), ProjectWindows::kFormWindowSize);
+    EXPECT_EQ(window->View()->size(), window->View()->sizeHint()); // the whole form at its zoom factor
     EXPECT_EQ(Frame().CurrentMenuBar(), MenuBarId::Designer);
     EXPECT_FALSE(project.Document().IsModified());
     Settle();

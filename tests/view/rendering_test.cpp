@@ -1,11 +1,14 @@
 #include "viewfixture.h"
 
 #include <QFile>
+#include <QFontInfo>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 
 #include "designer/commandids.h"
 #include "designer/objects/drawingtools.h"
+#include "designer/view/formsurface.h"
 
 using namespace kib;
 
@@ -67,10 +70,94 @@ TEST_F(RenderingTest, LaterSlotsPaintOverEarlierOnesAndTheSelectedShowTheirHandl
     EXPECT_EQ(Pixel(shot, 79, 62), screen); // slot 0's right edge lies under slot 1
     EXPECT_EQ(Pixel(shot, 79, 58), black);
     EXPECT_EQ(Pixel(shot, 60, 69), black);  // slot 1's left edge over slot 0
-    EXPECT_EQ(Pixel(shot, 77, 67), screen); // slot 0's handle is covered too
+    EXPECT_EQ(Pixel(shot, 77, 67), black);  // the selection's handles lie over every object
     EXPECT_EQ(Pixel(shot, 77, 75), screen); // slot 1 has no handle
     select({1});
     EXPECT_EQ(Pixel(Shot(), 97, 77), black);
+}
+
+TEST_F(RenderingTest, ASelectedObjectShowsEightHandlesButItsPrintedPictureNone)
+{
+    const int slot = place({40, 50, 100, 80});
+    select({slot});
+    const QImage shot = Shot();
+    const QImage printed = RenderForm(objects(), QSize(kSurfaceWidth, kSurfaceHeight), DesignerSettings::Instance().Current(),
+                                      SurfaceColors::FromPalette(view->palette()));
+    // Inside each corner and at the middle of each edge.
+    const QPoint handles[] = {{42, 52}, {70, 52}, {97, 52}, {97, 65}, {97, 77}, {70, 77}, {42, 77}, {42, 65}};
+    for (const QPoint& p : handles) {
+        EXPECT_EQ(Pixel(shot, p.x(), p.y()), black) << p.x() << "," << p.y();
+        EXPECT_EQ(Pixel(printed, p.x(), p.y()), screen) << p.x() << "," << p.y();
+    }
+}
+
+namespace {
+
+// The rows of `image` within `area` that hold a black pixel.
+int InkRows(const QImage& image, const QRect& area)
+{
+    int rows = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool ink = false;
+        for (int x = area.left(); x <= area.right() && !ink; ++x)
+            ink = (image.pixel(x, y) & 0xFFFFFF) == 0;
+        rows += ink;
+    }
+    return rows;
+}
+
+// How many rows the text's letters take when nothing cuts them.
+int FreeInkRows(const QString& text)
+{
+    QImage image(120, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(LabelFont());
+    painter.setPen(Qt::black);
+    painter.drawText(10, 25, text);
+    painter.end();
+    return InkRows(image, image.rect());
+}
+
+} // namespace
+
+TEST_F(RenderingTest, TextsSitWhollyInsideTheirFrames)
+{
+    EXPECT_EQ(QFontInfo(LabelFont()).family(), QStringLiteral("Liberation Sans"));
+    const struct {
+        ObjectKind kind;
+        const char* text;
+        QRect inside; // between the frame's lines
+        const char* shown;
+    } cases[] = {
+        {ObjectKind::PopupList, "", {41, 51, 58, 10}, "Popup"},
+        {ObjectKind::PushButton, "Jump", {44, 51, 52, 10}, "Jump"},
+        {ObjectKind::Label, "Typing", {41, 51, 58, 9}, "Typing"},
+        {ObjectKind::TextField, "Quay", {41, 51, 58, 10}, "Quay"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        objects().Clear();
+        const int slot = place(c.kind, {40, 50, 100, c.kind == ObjectKind::Label ? 61 : 62});
+        at(slot).text = c.text;
+        view->update();
+        const QImage shot = Shot();
+        EXPECT_EQ(InkRows(shot, c.inside), FreeInkRows(QString::fromLatin1(c.shown))) << "letters cut";
+    }
+}
+
+TEST_F(RenderingTest, RoundedCornersAndTheTitleBarAreAlikeOnAllSides)
+{
+    view->OnCommand(cmd::PalmGridOn); // no dots in the cut corners
+    const int slot = place(ObjectKind::PushButton, {40, 50, 101, 71});
+    at(slot).text.clear();
+    const QImage shot = Shot();
+    const QImage button = shot.copy(40, 50, 61, 21);
+    EXPECT_EQ(button, button.mirrored(true, false));
+    EXPECT_EQ(button, button.mirrored(false, true));
+    EXPECT_EQ(Pixel(shot, 40, 50), screen); // the corners are cut
+    const QImage title = shot.copy(20, 20, 160, 10);
+    EXPECT_EQ(title, title.mirrored(true, false));
 }
 
 TEST_F(RenderingTest, TheBandInvertsWhatItCrossesUntilTheButtonIsReleased)

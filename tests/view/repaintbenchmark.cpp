@@ -1,0 +1,78 @@
+// How long the designer takes to repaint a full form of 64 objects at each zoom factor, and
+// to undo a paste of 64 objects. Run build-test/tests/view_benchmark by hand for the figures
+// (a frame at factor 8 should stay well below 16 ms); CTest only checks that it runs.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QUndoStack>
+
+#include "designer/commandids.h"
+#include "designer/document/kibdoc.h"
+#include "designer/objects/objectfactory.h"
+#include "designer/view/kibview.h"
+
+namespace {
+
+constexpr kib::ObjectKind kKinds[] = {kib::ObjectKind::Label,     kib::ObjectKind::TextField, kib::ObjectKind::PushButton,
+                                      kib::ObjectKind::CheckBox,  kib::ObjectKind::PopupList, kib::ObjectKind::Table,
+                                      kib::ObjectKind::RadioButton, kib::ObjectKind::DigitalInk};
+
+// A form filled with 64 objects of every kind, a few of them selected.
+void Fill(kib::CKibView& view)
+{
+    for (int i = 0; i < kib::ObjectTable::kSlotCount; ++i) {
+        const auto slot = view.Objects().Insert(kib::CreateNewObject(kKinds[i % std::size(kKinds)]));
+        kib::FormObject* object = view.Objects().At(*slot);
+        const int x = 20 + (i % 8) * 20;
+        const int y = 36 + (i / 8) * 18;
+        object->bounds = {x, y, x + 19, y + 14};
+        object->requestedState = i % 5 == 0 ? kib::kSelected : kib::kNormal;
+    }
+    view.RefreshForm();
+}
+
+void BM_RepaintFullForm(benchmark::State& state)
+{
+    kib::CKibDoc document;
+    document.InsertForm();
+    kib::CKibView view(document, 0);
+    Fill(view);
+    view.SetZoom(static_cast<int>(state.range(0)));
+    view.resize(view.sizeHint());
+    QImage target(view.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        view.render(&target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_RepaintFullForm)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+
+void BM_UndoPasteOf64Objects(benchmark::State& state)
+{
+    kib::CKibDoc document;
+    document.InsertForm();
+    kib::CKibView view(document, 0);
+    Fill(view);
+    view.OnCommand(kib::cmd::EditSelectAll);
+    view.OnCommand(kib::cmd::EditCopy);
+    view.OnCommand(kib::cmd::Delete);
+    view.OnCommand(kib::cmd::EditPaste);
+    for (auto _ : state) {
+        document.UndoStack().undo();
+        document.UndoStack().redo();
+    }
+}
+BENCHMARK(BM_UndoPasteOf64Objects)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
