@@ -66,14 +66,31 @@ bool FormDatabase::OpenFormDatabase()
         return false;
     }
     currentIndex_ = -1;
-    const auto created = store_.CreateDatabase(name, littleEndianCode(form.databaseCreator), kCreateFlags);
-    auto reopened = created ? store_.OpenDatabase(created.value())
-                            : ce::CeResult<std::unique_ptr<ce::Database>>::failure(created.error());
-    if (reopened)
-        database_ = std::move(reopened).value();
+    auto made = createDatabase(name);
+    if (made)
+        database_ = std::move(made).value();
     else
-        reportOpenFailure(reopened.error());
+        reportOpenFailure(made.error());
     return true;
+}
+
+ce::CeResult<std::unique_ptr<ce::Database>> FormDatabase::createDatabase(const QString& name)
+{
+    const auto created = store_.CreateDatabase(name, littleEndianCode(currentForm().databaseCreator), kCreateFlags);
+    if (created)
+        return store_.OpenDatabase(created.value());
+    // Another copy of the application on this device made it since we looked: use theirs.
+    if (created.error() == ce::ErrorCode::DuplicateName)
+        return store_.OpenDatabase(name);
+    return ce::CeResult<std::unique_ptr<ce::Database>>::failure(created.error());
+}
+
+void FormDatabase::CloseFormDatabase()
+{
+    database_.reset();
+    unusable_ = false;
+    values_.clear();
+    NewRecord();
 }
 
 bool FormDatabase::SaveCurrentRecord(const FormControls& window)
@@ -96,7 +113,11 @@ bool FormDatabase::SaveCurrentRecord(const FormControls& window)
     }
     if (!database_ && !unusable_)
         return false;
-    const auto written = database_ ? database_->WriteRecordProperty(currentRecord_, kRecordProperty, BuildRecordBlob(values_))
+    const auto merge = [this](const QByteArray& stored) {
+        values_ = mergedWithStored(stored);
+        return BuildRecordBlob(values_);
+    };
+    const auto written = database_ ? database_->RewriteRecordProperty(currentRecord_, kRecordProperty, merge)
                                    : ce::CeResult<ce::ObjectId>::failure(ce::ErrorCode::InvalidParameter);
     if (!written) {
         framework::ShowMessage(QStringLiteral("Failure saving record"), QString());
@@ -106,6 +127,15 @@ bool FormDatabase::SaveCurrentRecord(const FormControls& window)
     // save stores the screen in it again instead of adding another record.
     takeSeek(ce::SeekType::ByIdentifier, written.value());
     return true;
+}
+
+FieldValues FormDatabase::mergedWithStored(const QByteArray& stored) const
+{
+    FieldValues merged = ParseRecordBlob(stored).values;
+    for (const auto& [controlId, control] : currentForm().controls)
+        merged.erase(controlId);
+    merged.insert(values_.begin(), values_.end());
+    return merged;
 }
 
 bool FormDatabase::ReadCurrentRecord()

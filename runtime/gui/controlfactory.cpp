@@ -13,11 +13,21 @@ namespace tesr {
 
 namespace {
 
+// A caption shows every character it has: "&" marks no mnemonic.
+QString plainCaption(const QString& text)
+{
+    QString caption = text;
+    return caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 QWidget* makeWidget(const ControlDefinition& control, QWidget* parent)
 {
     switch (control.kind) {
     case ControlKind::Label: {
-        auto* label = new QLabel(control.text, parent);
+        auto* label = new QLabel(parent);
+        // Text of the definition is never markup: "<b>" shows as typed.
+        label->setTextFormat(Qt::PlainText);
+        label->setText(control.text);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
@@ -29,9 +39,9 @@ QWidget* makeWidget(const ControlDefinition& control, QWidget* parent)
         edit->setText(control.text);
         return edit;
     }
-    case ControlKind::PushButton: return new QPushButton(control.text, parent);
-    case ControlKind::RadioButton: return new QRadioButton(control.text, parent);
-    case ControlKind::CheckBox: return new QCheckBox(control.text, parent);
+    case ControlKind::PushButton: return new QPushButton(plainCaption(control.text), parent);
+    case ControlKind::RadioButton: return new QRadioButton(plainCaption(control.text), parent);
+    case ControlKind::CheckBox: return new QCheckBox(plainCaption(control.text), parent);
     case ControlKind::DateField:
     case ControlKind::TimeField:
     case ControlKind::DateNowField:

@@ -16,7 +16,8 @@ namespace tesr {
 
 FormWindow::FormWindow(const FormDefinition& form) : formId_(form.formId), area_(new QWidget(this))
 {
-    setWindowTitle(form.name);
+    // The form's name as typed: a lone "[*]" would be taken as the modified mark and hidden.
+    setWindowTitle(QString(form.name).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
     setWindowIcon(RuntimeIcon());
     setFixedSize(kScreenWidth, kScreenHeight);
     auto* layout = new QVBoxLayout(this);
@@ -62,7 +63,7 @@ void FormWindow::createControls(const FormDefinition& form)
         QWidget* widget = CreateFormControl(definition, area_);
         if (!widget)
             continue;
-        controls_[controlId] = {widget, definition.kind};
+        controls_[controlId] = {widget, definition.kind, definition.text};
         if (auto* button = qobject_cast<QPushButton*>(widget))
             connect(button, &QPushButton::clicked, this, [this, id = controlId] { emit command(static_cast<std::uint32_t>(id)); });
         // The accelerators come before the controls' own use of the same keys.
@@ -83,11 +84,18 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void FormWindow::restartNowFields()
+void FormWindow::resetControls()
 {
-    for (const auto& [controlId, control] : controls_)
-        if (StartsAtNow(control.kind))
+    for (const auto& [controlId, control] : controls_) {
+        if (IsTextKind(control.kind))
+            setText(controlId, control.text);
+        else if (IsCheckKind(control.kind))
+            setChecked(controlId, false);
+        else if (StartsAtNow(control.kind))
             setDateTime(controlId, SystemTime::Now());
+        else if (IsDateTimeKind(control.kind))
+            clearDateTime(controlId);
+    }
 }
 
 QWidget* FormWindow::control(std::int32_t controlId) const
