@@ -117,8 +117,12 @@ bool FormDatabase::SaveCurrentRecord(const FormControls& window)
         values_ = mergedWithStored(stored);
         return BuildRecordBlob(values_);
     };
-    const auto written = database_ ? database_->RewriteRecordProperty(currentRecord_, kRecordProperty, merge)
-                                   : ce::CeResult<ce::ObjectId>::failure(ce::ErrorCode::InvalidParameter);
+    auto written = database_ ? database_->RewriteRecordProperty(currentRecord_, kRecordProperty, merge)
+                             : ce::CeResult<ce::ObjectId>::failure(ce::ErrorCode::InvalidParameter);
+    // Another copy of the application on this device deleted the record meanwhile: what the
+    // user typed is kept as a new record.
+    if (!written && database_ && currentRecord_ != 0 && written.error() == ce::ErrorCode::InvalidParameter)
+        written = database_->RewriteRecordProperty(0, kRecordProperty, merge);
     if (!written) {
         framework::ShowMessage(QStringLiteral("Failure saving record"), QString());
         return false;

@@ -22,7 +22,9 @@
 namespace {
 
 constexpr int kCopies = 3;
-constexpr int kRecordsEach = 40;
+constexpr int kRecordsEach = 12;
+// Each round starts on an empty device, where the copies meet making the database.
+constexpr int kRounds = 8;
 
 // One copy of the application: its own connection to the store, its own form manager. Adds
 // records and stores each once more after adding it, as Next on the last record does. True
@@ -78,41 +80,51 @@ QString integrity(const QString& file)
     return result;
 }
 
-} // namespace
-
-TEST(ConcurrentCopies, CopiesSavingIntoOneDeviceAtOnceLoseNothing)
+// Starts the copies together on the device and waits for them; true when every one saved
+// everything without a word to the user.
+bool runCopies(const QString& device)
 {
-    QTemporaryDir device;
     // The copies wait at a gate and start together, so that they meet on the empty device.
     int gate[2];
-    ASSERT_EQ(pipe(gate), 0);
+    if (pipe(gate) != 0)
+        return false;
     std::vector<pid_t> copies;
     for (int copy = 0; copy < kCopies; ++copy) {
         const pid_t child = fork();
-        ASSERT_GE(child, 0);
         if (child == 0) {
             close(gate[1]);
             char go = 0;
             const bool opened = read(gate[0], &go, 1) == 0; // the gate opens when it is closed
-            _exit(opened && runCopy(device.path(), copy) ? 0 : 1);
+            _exit(opened && runCopy(device, copy) ? 0 : 1);
         }
         copies.push_back(child);
     }
     close(gate[0]);
     close(gate[1]);
+    bool all = true;
     for (const pid_t child : copies) {
         int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a copy failed to save";
+        all = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0 && all;
     }
+    return all;
+}
 
-    EXPECT_EQ(integrity(ce::ObjectStore::FileIn(device.path())), "ok");
-    QStringList names = storedNames(device.path());
-    names.sort();
+} // namespace
+
+TEST(ConcurrentCopies, CopiesSavingIntoOneDeviceAtOnceLoseNothing)
+{
     QStringList expected;
     for (int copy = 0; copy < kCopies; ++copy)
         for (int i = 0; i < kRecordsEach; ++i)
             expected << QStringLiteral("%1-%2").arg(copy).arg(i);
     expected.sort();
-    EXPECT_EQ(names, expected);
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        QTemporaryDir device;
+        EXPECT_TRUE(runCopies(device.path())) << "a copy failed to save";
+        EXPECT_EQ(integrity(ce::ObjectStore::FileIn(device.path())), "ok");
+        QStringList names = storedNames(device.path());
+        names.sort();
+        ASSERT_EQ(names, expected);
+    }
 }

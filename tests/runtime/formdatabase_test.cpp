@@ -217,3 +217,24 @@ TEST_F(FormDatabaseTest, DatabaseThatCanBeNeitherOpenedNorCreatedIsReportedOnce)
     EXPECT_EQ(db.NextRecord(), -1);
     EXPECT_FALSE(db.ReadCurrentRecord());
 }
+
+TEST_F(FormDatabaseTest, ARecordAnotherCopyDeletedMeanwhileIsSavedAsANewRecord)
+{
+    framework::ScopedMessageRecorder messages;
+    records.OpenFormDatabase();
+    storeNames({"Ann", "Bob"});
+    ASSERT_EQ(records.FirstRecord(), 0);
+
+    // A second copy of the application on the same device deletes the record shown here.
+    ce::ObjectStore otherStore(ce::ObjectStore::FileIn(root.path()));
+    tesr::FormManager other(definition, otherStore);
+    other.database().OpenFormDatabase();
+    ASSERT_TRUE(other.database().DeleteCurrentRecord());
+
+    screen.texts[kName] = "Ann, edited";
+    EXPECT_TRUE(records.SaveCurrentRecord(screen));
+    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_EQ(stored(0).at(kName).text, "Bob");
+    EXPECT_EQ(stored(1).at(kName).text, "Ann, edited");
+    EXPECT_EQ(records.currentIndex(), 1);
+}
