@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "controlfit.h"
 #include "datetimepicker.h"
 #include "runtime/core/formdatabase.h"
 
@@ -61,8 +62,10 @@ QWidget* makeWidget(const ControlDefinition& control, QWidget* parent)
 QWidget* CreateFormControl(const ControlDefinition& control, QWidget* parent)
 {
     QWidget* widget = makeWidget(control, parent);
-    if (widget)
+    if (widget) {
         widget->setGeometry(control.left, control.top, control.width, control.height);
+        FitControl(*widget, control.kind);
+    }
     return widget;
 }
 

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "controlfactory.h"
+#include "controlfit.h"
 #include "datetimepicker.h"
 #include "runtimeicon.h"
 
@@ -28,10 +29,11 @@ FormWindow::FormWindow(const FormDefinition& form) : formId_(form.formId), area_
     QPalette white = area_->palette();
     white.setColor(QPalette::Window, Qt::white);
     area_->setPalette(white);
-    // Controls are sized for the handheld's small system font.
+    // Controls are sized for the handheld's small system font and its thin frames.
     QFont small = area_->font();
     small.setPixelSize(kControlFontPixels);
     area_->setFont(small);
+    area_->setStyleSheet(CompactControlStyleSheet());
     layout->addWidget(area_, 1);
     createMenuBar();
     layout->addWidget(menuBar_);

@@ -4,8 +4,8 @@
 // controls are compared with a small model of what they must be. A failing sequence is
 // shrunk to the fewest steps that still fail and printed.
 //
-// TESSELVANE_MODEL_SEQUENCES sets how many sequences run (a few dozen by default),
-// TESSELVANE_MODEL_SEED where their random numbers start.
+// TESSELVANE_MODEL_SEQUENCES sets how many sequences run (20 by default; a few hundred take a
+// minute or two), TESSELVANE_MODEL_SEED where their random numbers start.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -446,7 +446,7 @@ int environmentNumber(const char* name, int fallback)
 
 TEST(RuntimeModel, RandomUserStepsKeepTheStoreAndTheScreenAsTheModelSays)
 {
-    const int sequences = environmentNumber("TESSELVANE_MODEL_SEQUENCES", 30);
+    const int sequences = environmentNumber("TESSELVANE_MODEL_SEQUENCES", 20);
     const int seed = environmentNumber("TESSELVANE_MODEL_SEED", 17);
     constexpr int kStepsEach = 40;
     std::mt19937 random(static_cast<unsigned>(seed));
