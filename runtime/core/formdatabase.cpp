@@ -6,6 +6,7 @@
 #include "framework/messageservice.h"
 #include "recordblob.h"
 
+#include <iterator>
 #include <utility>
 
 namespace tesr {
@@ -138,6 +139,10 @@ FieldValues FormDatabase::mergedWithStored(const QByteArray& stored) const
     FieldValues merged = ParseRecordBlob(stored).values;
     for (const auto& [controlId, control] : currentForm().controls)
         merged.erase(controlId);
+    // Forms that share a database may hold more fields together than a record can; the
+    // fields on show are the ones the user is saving, so other forms' give way.
+    while (!merged.empty() && merged.size() + values_.size() > kMaxRecordEntries)
+        merged.erase(std::prev(merged.end()));
     merged.insert(values_.begin(), values_.end());
     return merged;
 }
