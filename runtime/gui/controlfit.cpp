@@ -29,12 +29,15 @@ int frameOf(ControlKind kind)
 QString CompactControlStyleSheet()
 {
     return QStringLiteral(
-        "QLineEdit, QDateTimeEdit { border: 1px solid black; padding: 0px; margin: 0px; background: white; }"
-        "QDateTimeEdit:disabled { color: gray; }"
-        "QDateTimeEdit::drop-down { width: 0px; border: none; }"
-        "QPushButton { border: 1px solid black; border-radius: 3px; padding: 0px; margin: 0px; background: white; }"
-        "QPushButton:pressed { background: black; color: white; }"
-        "QCheckBox, QRadioButton { spacing: 2px; padding: 0px; margin: 0px; }");
+               "QLineEdit, QDateTimeEdit { border: 1px solid black; padding: 0px; margin: 0px; background: white; }"
+               "QDateTimeEdit:disabled { color: gray; }"
+               "QDateTimeEdit::drop-down { width: %1px; border: none; border-left: 1px solid black; background: #c0c0c0; }"
+               "QDateTimeEdit::down-arrow { width: %2px; height: %2px; }"
+               "QPushButton { border: 1px solid black; border-radius: 3px; padding: 0px; margin: 0px; background: white; }"
+               "QPushButton:pressed { background: black; color: white; }"
+               "QCheckBox, QRadioButton { spacing: 2px; padding: 0px; margin: 0px; }")
+        .arg(kCalendarArrowPixels)
+        .arg(kCalendarArrowPixels - 2);
 }
 
 QFont FontFitting(const QFont& base, QSize room, const QString& text)

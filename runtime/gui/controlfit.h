@@ -15,6 +15,9 @@ namespace tesr {
 // a font and tick squares no taller than the control leaves room for.
 QString CompactControlStyleSheet();
 
+// The width of the arrow that opens a date picker's calendar.
+inline constexpr int kCalendarArrowPixels = 7;
+
 // The largest font of at most `base`'s size whose lines fit into `room`'s height and in which
 // `text` fits into its width; never below the smallest size that still reads.
 QFont FontFitting(const QFont& base, QSize room, const QString& text = {});

@@ -65,7 +65,8 @@ void DateTimePicker::fitToSize()
     valid_->setFixedWidth(tick);
     // Two-digit days, months, hours and minutes: the widest the editor shows.
     const QString widest = QLocale().toString(QDateTime(QDate(2028, 12, 28), QTime(20, 58, 58)), editor_->displayFormat());
-    const int room = width() - kLeftMargin - tick - kSpacing - kEditorFrame - kEditorTextMargins;
+    const int room = width() - kLeftMargin - tick - kSpacing - kEditorFrame - kEditorTextMargins -
+                     (editor_->calendarPopup() ? kCalendarArrowPixels : 0);
     // Set on the editor itself: the style sheet has given it a font of its own already.
     editor_->setFont(FontFitting(font(), QSize(room, height() - kEditorFrame), widest));
 }

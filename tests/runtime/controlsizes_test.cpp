@@ -7,7 +7,9 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QStyleOptionButton>
+#include <QCalendarWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "designer/generators/resourcedefinitionwriter.h"
 #include "framework/messagerecorder.h"
@@ -88,6 +90,15 @@ TEST(ControlSizes, ControlsAtTheirDefinitionSizesShowWhatTheyHold)
             const QRect tick = indicatorOf(*picker->checkBox());
             EXPECT_TRUE(picker->checkBox()->rect().contains(tick)) << "the no-date tick is cut";
             EXPECT_LE(picker->checkBox()->geometry().bottom(), c.height - 1);
+            // A date picker's calendar still opens from its arrow at the right.
+            QDateTimeEdit* editor = picker->editor();
+            if (editor->calendarPopup()) {
+                editor->setEnabled(true);
+                QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(editor->width() - 3, editor->height() / 2));
+                EXPECT_TRUE(editor->calendarWidget() && editor->calendarWidget()->isVisible()) << "no calendar";
+                if (editor->calendarWidget())
+                    editor->calendarWidget()->window()->close();
+            }
         }
         if (auto* box = qobject_cast<QAbstractButton*>(control); box && c.kind != 4) {
             EXPECT_TRUE(box->rect().contains(indicatorOf(*box))) << "the tick square is cut";
