@@ -59,6 +59,12 @@ CeResult<RecordProperty> Database::ReadRecordProperty(PropertyId property)
 
 CeResult<ObjectId> Database::WriteRecordProperty(ObjectId record, PropertyId property, const QByteArray& value)
 {
+    return RewriteRecordProperty(record, property, [&](const QByteArray&) { return value; });
+}
+
+CeResult<ObjectId> Database::RewriteRecordProperty(ObjectId record, PropertyId property,
+                                                   const std::function<QByteArray(const QByteArray& stored)>& rewrite)
+{
     using Result = CeResult<ObjectId>;
     const auto found = store_.records(id_);
     if (!found)
@@ -68,14 +74,21 @@ CeResult<ObjectId> Database::WriteRecordProperty(ObjectId record, PropertyId pro
         return Result::failure(ErrorCode::InvalidParameter);
     ObjectId written = record;
     const ErrorCode error = store_.write([&] {
+        QByteArray stored;
         if (written == 0) {
             SqliteStatement insert(store_.db_, "INSERT INTO records(db) VALUES(?1)");
             if (!insert.bind(1, id_).run())
                 return false;
             written = static_cast<ObjectId>(sqlite3_last_insert_rowid(store_.db_));
+        } else {
+            SqliteStatement select(store_.db_, "SELECT value FROM properties WHERE record = ?1 AND property = ?2");
+            if (select.bind(1, written).bind(2, property).step())
+                stored = select.columnBlob(0);
+            else if (select.status() != SQLITE_DONE)
+                return false;
         }
         SqliteStatement upsert(store_.db_, "INSERT OR REPLACE INTO properties(record, property, value) VALUES(?1, ?2, ?3)");
-        return upsert.bind(1, written).bind(2, property).bind(3, value).run();
+        return upsert.bind(1, written).bind(2, property).bind(3, rewrite(stored)).run();
     });
     if (error != ErrorCode::Success)
         return Result::failure(error);

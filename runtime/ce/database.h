@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <functional>
 
 #include "objectstore.h"
 
@@ -37,6 +38,11 @@ public:
     // Stores the property in the record `record`, or in a new last record when it is 0;
     // gives the record's identifier. The seek position does not move.
     CeResult<ObjectId> WriteRecordProperty(ObjectId record, PropertyId property, const QByteArray& value);
+    // As WriteRecordProperty, with the value that `rewrite` makes of what the record holds
+    // (empty for a new record or one without the property). The read and the write are one
+    // transaction, so a write by another program in between cannot be lost.
+    CeResult<ObjectId> RewriteRecordProperty(ObjectId record, PropertyId property,
+                                             const std::function<QByteArray(const QByteArray& stored)>& rewrite);
     [[nodiscard]] ErrorCode DeleteRecord(ObjectId record);
 
 private:

@@ -4,6 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 #include "database.h"
 #include "sqlitestatement.h"
 
@@ -55,6 +58,26 @@ ErrorCode errorFor(int sqliteCode)
 
 bool execute(sqlite3* db, const char* sql) { return SqliteStatement(db, sql).run(); }
 
+// How long a write waits for another program (a second copy of the application on the same
+// device) to finish its own.
+constexpr int kBusyWaitMs = 5000;
+
+// Switching the journal to write-ahead logging needs the file to itself, and SQLite does not
+// wait there for another program that is setting up the same new store: retry for as long as
+// a write would wait.
+bool executeWaitingWhileBusy(sqlite3* db, const char* sql)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyWaitMs);
+    for (;;) {
+        SqliteStatement statement(db, sql);
+        if (statement.run())
+            return true;
+        if ((statement.status() & 0xFF) != SQLITE_BUSY || std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 } // namespace
 
 ObjectStore::ObjectStore(QString filePath) : filePath_(std::move(filePath)) {}
@@ -87,9 +110,9 @@ ErrorCode ObjectStore::open()
         return error;
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 5000);
+    sqlite3_busy_timeout(db_, kBusyWaitMs);
     for (const char* statement : kSchema) {
-        if (!execute(db_, statement)) {
+        if (!executeWaitingWhileBusy(db_, statement)) {
             const ErrorCode error = lastError();
             sqlite3_close(db_);
             db_ = nullptr;

@@ -6,6 +6,7 @@
 #include "framework/messageservice.h"
 #include "recordblob.h"
 
+#include <iterator>
 #include <utility>
 
 namespace tesr {
@@ -66,14 +67,31 @@ bool FormDatabase::OpenFormDatabase()
         return false;
     }
     currentIndex_ = -1;
-    const auto created = store_.CreateDatabase(name, littleEndianCode(form.databaseCreator), kCreateFlags);
-    auto reopened = created ? store_.OpenDatabase(created.value())
-                            : ce::CeResult<std::unique_ptr<ce::Database>>::failure(created.error());
-    if (reopened)
-        database_ = std::move(reopened).value();
+    auto made = createDatabase(name);
+    if (made)
+        database_ = std::move(made).value();
     else
-        reportOpenFailure(reopened.error());
+        reportOpenFailure(made.error());
     return true;
+}
+
+ce::CeResult<std::unique_ptr<ce::Database>> FormDatabase::createDatabase(const QString& name)
+{
+    const auto created = store_.CreateDatabase(name, littleEndianCode(currentForm().databaseCreator), kCreateFlags);
+    if (created)
+        return store_.OpenDatabase(created.value());
+    // Another copy of the application on this device made it since we looked: use theirs.
+    if (created.error() == ce::ErrorCode::DuplicateName)
+        return store_.OpenDatabase(name);
+    return ce::CeResult<std::unique_ptr<ce::Database>>::failure(created.error());
+}
+
+void FormDatabase::CloseFormDatabase()
+{
+    database_.reset();
+    unusable_ = false;
+    values_.clear();
+    NewRecord();
 }
 
 bool FormDatabase::SaveCurrentRecord(const FormControls& window)
@@ -96,8 +114,16 @@ bool FormDatabase::SaveCurrentRecord(const FormControls& window)
     }
     if (!database_ && !unusable_)
         return false;
-    const auto written = database_ ? database_->WriteRecordProperty(currentRecord_, kRecordProperty, BuildRecordBlob(values_))
-                                   : ce::CeResult<ce::ObjectId>::failure(ce::ErrorCode::InvalidParameter);
+    const auto merge = [this](const QByteArray& stored) {
+        values_ = mergedWithStored(stored);
+        return BuildRecordBlob(values_);
+    };
+    auto written = database_ ? database_->RewriteRecordProperty(currentRecord_, kRecordProperty, merge)
+                             : ce::CeResult<ce::ObjectId>::failure(ce::ErrorCode::InvalidParameter);
+    // Another copy of the application on this device deleted the record meanwhile: what the
+    // user typed is kept as a new record.
+    if (!written && database_ && currentRecord_ != 0 && written.error() == ce::ErrorCode::InvalidParameter)
+        written = database_->RewriteRecordProperty(0, kRecordProperty, merge);
     if (!written) {
         framework::ShowMessage(QStringLiteral("Failure saving record"), QString());
         return false;
@@ -106,6 +132,19 @@ bool FormDatabase::SaveCurrentRecord(const FormControls& window)
     // save stores the screen in it again instead of adding another record.
     takeSeek(ce::SeekType::ByIdentifier, written.value());
     return true;
+}
+
+FieldValues FormDatabase::mergedWithStored(const QByteArray& stored) const
+{
+    FieldValues merged = ParseRecordBlob(stored).values;
+    for (const auto& [controlId, control] : currentForm().controls)
+        merged.erase(controlId);
+    // Forms that share a database may hold more fields together than a record can; the
+    // fields on show are the ones the user is saving, so other forms' give way.
+    while (!merged.empty() && merged.size() + values_.size() > kMaxRecordEntries)
+        merged.erase(std::prev(merged.end()));
+    merged.insert(values_.begin(), values_.end());
+    return merged;
 }
 
 bool FormDatabase::ReadCurrentRecord()

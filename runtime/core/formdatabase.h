@@ -29,7 +29,11 @@ public:
     // first record current; true when it was created. A database that can be neither
     // opened nor created is reported (once a run); saving then fails and moving finds nothing.
     bool OpenFormDatabase();
-    // Stores what the controls show as the current record, or as a new record.
+    // Forgets the database of the form before: a form that keeps no records has none.
+    void CloseFormDatabase();
+    // Stores what the controls show as the current record, or as a new record. The entries of
+    // fields this form does not show (another form's, in a database that forms share) stay as
+    // they were stored.
     bool SaveCurrentRecord(const FormControls& window);
     // Reads the current record into the field values; false when there is none.
     bool ReadCurrentRecord();
@@ -51,6 +55,8 @@ private:
     const FormDefinition& currentForm() const;
     std::uint32_t recordCount();
     std::int32_t moveTo(std::int64_t index);
+    FieldValues mergedWithStored(const QByteArray& stored) const;
+    ce::CeResult<std::unique_ptr<ce::Database>> createDatabase(const QString& name);
     void takeSeek(ce::SeekType type, std::int64_t value);
     void reportOpenFailure(ce::ErrorCode error);
 

@@ -12,8 +12,6 @@ namespace {
 
 using palmdb::ByteOrder;
 
-// The entry count is one byte.
-constexpr std::size_t kMaxEntries = 255;
 // An entry of an unknown kind is taken as a check state's length.
 constexpr std::size_t kUnknownValueSize = 4;
 
@@ -65,7 +63,7 @@ bool readValue(palmdb::ByteReader& in, FieldValue& value, bool& known)
 QByteArray BuildRecordBlob(const FieldValues& values)
 {
     palmdb::ByteWriter out(ByteOrder::LittleEndian);
-    const std::size_t count = std::min(values.size(), kMaxEntries);
+    const std::size_t count = std::min(values.size(), kMaxRecordEntries);
     out.writeU8(static_cast<std::uint8_t>(count));
     std::size_t written = 0;
     for (auto it = values.begin(); written < count; ++it, ++written) {

@@ -2,9 +2,14 @@
 
 #include <QByteArray>
 
+#include <cstddef>
+
 #include "fieldvalue.h"
 
 namespace tesr {
+
+// The most entries a record holds: its count is one byte.
+inline constexpr std::size_t kMaxRecordEntries = 255;
 
 // The bytes of a stored record: an entry count, then for each field in ascending control
 // ID its control ID, kind and data field code and the value (a text as UTF-16 units and a

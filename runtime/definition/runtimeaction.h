@@ -19,4 +19,19 @@ enum class RuntimeAction : std::uint16_t {
     DuplicateRecord = 11,
 };
 
+// The actions that work on the records of the form shown: delete, move, new and duplicate.
+inline bool IsRecordAction(RuntimeAction action)
+{
+    switch (action) {
+    case RuntimeAction::DeleteRecord:
+    case RuntimeAction::NextRecord:
+    case RuntimeAction::PreviousRecord:
+    case RuntimeAction::NewRecord:
+    case RuntimeAction::FirstRecord:
+    case RuntimeAction::LastRecord:
+    case RuntimeAction::DuplicateRecord: return true;
+    default: return false;
+    }
+}
+
 } // namespace tesr

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "controlfit.h"
 #include "datetimepicker.h"
 #include "runtime/core/formdatabase.h"
 
@@ -13,11 +14,21 @@ namespace tesr {
 
 namespace {
 
+// A caption shows every character it has: "&" marks no mnemonic.
+QString plainCaption(const QString& text)
+{
+    QString caption = text;
+    return caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 QWidget* makeWidget(const ControlDefinition& control, QWidget* parent)
 {
     switch (control.kind) {
     case ControlKind::Label: {
-        auto* label = new QLabel(control.text, parent);
+        auto* label = new QLabel(parent);
+        // Text of the definition is never markup: "<b>" shows as typed.
+        label->setTextFormat(Qt::PlainText);
+        label->setText(control.text);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
@@ -29,9 +40,9 @@ QWidget* makeWidget(const ControlDefinition& control, QWidget* parent)
         edit->setText(control.text);
         return edit;
     }
-    case ControlKind::PushButton: return new QPushButton(control.text, parent);
-    case ControlKind::RadioButton: return new QRadioButton(control.text, parent);
-    case ControlKind::CheckBox: return new QCheckBox(control.text, parent);
+    case ControlKind::PushButton: return new QPushButton(plainCaption(control.text), parent);
+    case ControlKind::RadioButton: return new QRadioButton(plainCaption(control.text), parent);
+    case ControlKind::CheckBox: return new QCheckBox(plainCaption(control.text), parent);
     case ControlKind::DateField:
     case ControlKind::TimeField:
     case ControlKind::DateNowField:
@@ -66,6 +77,7 @@ QWidget* CreateFormControl(const ControlDefinition& control, QWidget* parent)
     QWidget* widget = makeWidget(control, parent);
     if (widget) {
         widget->setGeometry(control.left, control.top, control.width, control.height);
+        FitControl(*widget, control.kind);
         nameForAccessibility(*widget, control);
     }
     return widget;

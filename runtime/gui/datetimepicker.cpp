@@ -5,16 +5,26 @@
 #include <QHBoxLayout>
 #include <QLocale>
 
+#include "controlfit.h"
+
 namespace tesr {
 
 namespace {
 
-// The user's short date; where the language has no convention of its own (the C locale
-// spells out month names, too wide for a field), the handheld's.
-QString shortDateFormat()
+constexpr int kLeftMargin = 1;
+constexpr int kSpacing = 1;
+// The editor's frame and the margins of its text inside it, on both sides together.
+constexpr int kEditorFrame = 2;
+constexpr int kEditorTextMargins = 4;
+
+// The user's short date or time; where the language has no convention of its own (the C locale
+// spells out month names and gives seconds, too wide for a field), the handheld's.
+QString shortFormat(bool showsTime)
 {
     const QLocale locale;
-    return locale.language() == QLocale::C ? QStringLiteral("M/d/yy") : locale.dateFormat(QLocale::ShortFormat);
+    if (locale.language() == QLocale::C)
+        return showsTime ? QStringLiteral("H:mm") : QStringLiteral("M/d/yy");
+    return showsTime ? locale.timeFormat(QLocale::ShortFormat) : locale.dateFormat(QLocale::ShortFormat);
 }
 
 } // namespace
@@ -23,14 +33,14 @@ DateTimePicker::DateTimePicker(bool showsTime, QWidget* parent)
     : QWidget(parent), valid_(new QCheckBox(this)), editor_(new QDateTimeEdit(this))
 {
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(1, 0, 0, 0);
-    layout->setSpacing(1);
+    layout->setContentsMargins(kLeftMargin, 0, 0, 0);
+    layout->setSpacing(kSpacing);
     layout->addWidget(valid_);
     layout->addWidget(editor_, 1);
     valid_->setFocusPolicy(Qt::NoFocus);
     // The handheld's system times run from 1601 on.
     editor_->setMinimumDateTime(QDateTime(QDate(1601, 1, 1), QTime(0, 0)));
-    editor_->setDisplayFormat(showsTime ? QLocale().timeFormat(QLocale::ShortFormat) : shortDateFormat());
+    editor_->setDisplayFormat(shortFormat(showsTime));
     editor_->setButtonSymbols(QAbstractSpinBox::NoButtons);
     editor_->setCalendarPopup(!showsTime);
     connect(valid_, &QCheckBox::toggled, editor_, &QWidget::setEnabled);
@@ -46,6 +56,19 @@ void DateTimePicker::setValue(const SystemTime& value)
 {
     editor_->setDateTime(value.toDateTime());
     valid_->setChecked(true);
+}
+
+void DateTimePicker::fitToSize()
+{
+    const int tick = TickFitting(height());
+    valid_->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(tick));
+    valid_->setFixedWidth(tick);
+    // Two-digit days, months, hours and minutes: the widest the editor shows.
+    const QString widest = QLocale().toString(QDateTime(QDate(2028, 12, 28), QTime(20, 58, 58)), editor_->displayFormat());
+    const int room = width() - kLeftMargin - tick - kSpacing - kEditorFrame - kEditorTextMargins -
+                     (editor_->calendarPopup() ? kCalendarArrowPixels : 0);
+    // Set on the editor itself: the style sheet has given it a font of its own already.
+    editor_->setFont(FontFitting(font(), QSize(room, height() - kEditorFrame), widest));
 }
 
 void DateTimePicker::clear()

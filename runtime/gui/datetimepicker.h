@@ -21,6 +21,9 @@ public:
     void setValue(const SystemTime& value);
     // The no-date state, showing the current time.
     void clear();
+    // Fits the tick square and the font to the picker's size, so that every date or time it
+    // can show is seen whole.
+    void fitToSize();
 
     QCheckBox* checkBox() const { return valid_; }
     QDateTimeEdit* editor() const { return editor_; }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "controlfactory.h"
+#include "controlfit.h"
 #include "datetimepicker.h"
 #include "runtimeicon.h"
 
@@ -16,7 +17,8 @@ namespace tesr {
 
 FormWindow::FormWindow(const FormDefinition& form) : formId_(form.formId), area_(new QWidget(this))
 {
-    setWindowTitle(form.name);
+    // The form's name as typed: a lone "[*]" would be taken as the modified mark and hidden.
+    setWindowTitle(QString(form.name).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
     setWindowIcon(RuntimeIcon());
     setFixedSize(kScreenWidth, kScreenHeight);
     auto* layout = new QVBoxLayout(this);
@@ -27,10 +29,11 @@ FormWindow::FormWindow(const FormDefinition& form) : formId_(form.formId), area_
     QPalette white = area_->palette();
     white.setColor(QPalette::Window, Qt::white);
     area_->setPalette(white);
-    // Controls are sized for the handheld's small system font.
+    // Controls are sized for the handheld's small system font and its thin frames.
     QFont small = area_->font();
     small.setPixelSize(kControlFontPixels);
     area_->setFont(small);
+    area_->setStyleSheet(CompactControlStyleSheet());
     layout->addWidget(area_, 1);
     createMenuBar();
     layout->addWidget(menuBar_);
@@ -62,7 +65,7 @@ void FormWindow::createControls(const FormDefinition& form)
         QWidget* widget = CreateFormControl(definition, area_);
         if (!widget)
             continue;
-        controls_[controlId] = {widget, definition.kind};
+        controls_[controlId] = {widget, definition.kind, definition.text};
         if (auto* button = qobject_cast<QPushButton*>(widget))
             connect(button, &QPushButton::clicked, this, [this, id = controlId] { emit command(static_cast<std::uint32_t>(id)); });
         // The accelerators come before the controls' own use of the same keys.
@@ -83,11 +86,18 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void FormWindow::restartNowFields()
+void FormWindow::resetControls()
 {
-    for (const auto& [controlId, control] : controls_)
-        if (StartsAtNow(control.kind))
+    for (const auto& [controlId, control] : controls_) {
+        if (IsTextKind(control.kind))
+            setText(controlId, control.text);
+        else if (IsCheckKind(control.kind))
+            setChecked(controlId, false);
+        else if (StartsAtNow(control.kind))
             setDateTime(controlId, SystemTime::Now());
+        else if (IsDateTimeKind(control.kind))
+            clearDateTime(controlId);
+    }
 }
 
 QWidget* FormWindow::control(std::int32_t controlId) const

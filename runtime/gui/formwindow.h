@@ -32,8 +32,10 @@ public:
     QWidget* control(std::int32_t controlId) const;
     QWidget* formArea() const { return area_; }
     QMenuBar* menuBar() const { return menuBar_; }
-    // Sets the fields that start at the current date or time to now, as when the form opened.
-    void restartNowFields();
+    // Puts every control back as it was made: the definition's text, no tick, no date, and
+    // the fields that start at the current date or time at now. Entering a form again shows
+    // it as freshly made, never with what an earlier visit left in it.
+    void resetControls();
 
     QString text(std::int32_t controlId) const override;
     void setText(std::int32_t controlId, const QString& text) override;
@@ -65,6 +67,7 @@ private:
     struct Control {
         QWidget* widget;
         ControlKind kind;
+        QString text; // as the definition gives it
     };
     std::map<std::int32_t, Control> controls_;
 };

@@ -38,10 +38,10 @@ FormWindow* RuntimeSession::FindOrCreateFormWindow(std::int32_t formId)
     if (!definition_.HasForm(formId))
         return nullptr;
     manager_.setCurrentFormId(formId);
-    // Its controls were made when the form first opened; entering it again restarts the
-    // fields that show the moment the form opened.
+    // Its controls were made when the form first opened; entering it again, also from the
+    // form itself, gives them as made, so that nothing of the last visit reaches a record.
     if (FormWindow* known = window(formId)) {
-        known->restartNowFields();
+        known->resetControls();
         return known;
     }
     auto created = std::make_unique<FormWindow>(definition_.Form(formId));
@@ -57,6 +57,9 @@ void RuntimeSession::SwitchToForm(std::int32_t target, const std::function<void(
     if (!next)
         return;
     current_ = next;
+    // A form without records must not act on the database of the form before it.
+    if (!definition_.KeepsRecords(target))
+        manager_.database().CloseFormDatabase();
     recordStep();
     // The forms share the one screen of the handheld: the next takes the place of the last,
     // also when the window manager placed a hidden window elsewhere.
@@ -103,6 +106,9 @@ bool RuntimeSession::HandleCommand(FormWindow& window, std::uint32_t command)
     const ControlDefinition& control = definition_.Control(manager_.currentFormId(), static_cast<std::int32_t>(id));
     if (control.kind != ControlKind::PushButton || static_cast<std::uint16_t>(control.action) > 13)
         return false;
+    // Record actions on a form that keeps no records have no records to act on.
+    if (IsRecordAction(control.action) && !definition_.KeepsRecords(manager_.currentFormId()))
+        return true;
     FormDatabase& records = manager_.database();
     const auto target = static_cast<std::int32_t>(control.extra);
     switch (control.action) {

@@ -80,10 +80,14 @@ protected:
                 (void)objects.AddNewObject(kib::ObjectKind::Label);
             project.Form(form)->image = objects.SaveFormImage(true);
         }
-        ASSERT_TRUE(converter::ConvertTextToPalm(kData + "tasks.txt", source.filePath("tasks.pdb"), taskDefinition(),
-                                                 ignoreProgress)
+        // Everything a command reads lies in the test's own folders, which a child without
+        // root's rights can enter wherever the source tree is.
+        ASSERT_TRUE(QFile::copy(kData + "tasks.txt", tasks()));
+        ASSERT_TRUE(converter::ConvertTextToPalm(tasks(), source.filePath("tasks.pdb"), taskDefinition(), ignoreProgress)
                         .error.isEmpty());
     }
+
+    QString tasks() const { return source.filePath("tasks.txt"); }
 
     // What the designer told the user when the file was not written; nothing when it was.
     QString designer(bool written)
@@ -110,10 +114,8 @@ protected:
          [this](const QDir& at) { return designer(kib::GeneratePocketPcApplicationTo(project, at.filePath("Shop.exe"))); },
          {"Shop.exe"}},
         {"tasks.pdb",
-         [](const QDir& at) {
-             return converter::ConvertTextToPalm(kData + "tasks.txt", at.filePath("tasks.pdb"), taskDefinition(),
-                                                 ignoreProgress)
-                 .error;
+         [this](const QDir& at) {
+             return converter::ConvertTextToPalm(tasks(), at.filePath("tasks.pdb"), taskDefinition(), ignoreProgress).error;
          },
          {}},
         {"tasks.txt",

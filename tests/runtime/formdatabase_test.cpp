@@ -217,3 +217,63 @@ TEST_F(FormDatabaseTest, DatabaseThatCanBeNeitherOpenedNorCreatedIsReportedOnce)
     EXPECT_EQ(db.NextRecord(), -1);
     EXPECT_FALSE(db.ReadCurrentRecord());
 }
+
+TEST_F(FormDatabaseTest, ARecordAnotherCopyDeletedMeanwhileIsSavedAsANewRecord)
+{
+    framework::ScopedMessageRecorder messages;
+    records.OpenFormDatabase();
+    storeNames({"Ann", "Bob"});
+    ASSERT_EQ(records.FirstRecord(), 0);
+
+    // A second copy of the application on the same device deletes the record shown here.
+    ce::ObjectStore otherStore(ce::ObjectStore::FileIn(root.path()));
+    tesr::FormManager other(definition, otherStore);
+    other.database().OpenFormDatabase();
+    ASSERT_TRUE(other.database().DeleteCurrentRecord());
+
+    screen.texts[kName] = "Ann, edited";
+    EXPECT_TRUE(records.SaveCurrentRecord(screen));
+    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_EQ(stored(0).at(kName).text, "Bob");
+    EXPECT_EQ(stored(1).at(kName).text, "Ann, edited");
+    EXPECT_EQ(records.currentIndex(), 1);
+}
+
+TEST(FormDatabaseSharing, TheFormOnShowKeepsItsFieldsWhenSharedRecordsRunOutOfEntries)
+{
+    // Five forms of 60 text fields each in one database: together more than a record holds.
+    constexpr int kForms = 5, kFields = 60;
+    kib::ResourceDefinitionWriter writer;
+    for (int f = 0; f < kForms; ++f) {
+        const std::int32_t form = 1000 + 100 * f;
+        ASSERT_TRUE(writer.AddFormDefinition(form, "DATA", "SHOP", 1, 0, "Form"));
+        for (int i = 1; i <= kFields; ++i)
+            ASSERT_TRUE(writer.AddControlDefinition(form, form + i, kib::KindAndAction(3, 0), 40, 12, 0, 0,
+                                                    kib::DataFieldExtraWord("F"), ""));
+    }
+    const tesr::ResourceDefinition definition = ParseDefinition(writer.Serialise());
+    QTemporaryDir root;
+    ce::ObjectStore store(ce::ObjectStore::FileIn(root.path()));
+    tesr::FormManager manager(definition, store);
+    FormDatabase& records = manager.database();
+    // Each form in turn fills its fields of record 0, the last one with the highest IDs.
+    for (int f = 0; f < kForms; ++f) {
+        const std::int32_t form = 1000 + 100 * f;
+        manager.setCurrentFormId(form);
+        records.OpenFormDatabase();
+        FakeControls screen;
+        for (int i = 1; i <= kFields; ++i)
+            screen.texts[form + i] = QStringLiteral("v%1").arg(form + i);
+        ASSERT_TRUE(records.SaveCurrentRecord(screen));
+    }
+    auto db = store.OpenDatabase("ShopDATA_SHOP");
+    ASSERT_TRUE(db && db.value()->Seek(ce::SeekType::FromBeginning, 0));
+    const tesr::FieldValues stored = tesr::ParseRecordBlob(db.value()->ReadRecordProperty(0x41).value().value).values;
+    EXPECT_EQ(stored.size(), 255u);
+    const std::int32_t last = 1000 + 100 * (kForms - 1);
+    for (int i = 1; i <= kFields; ++i) {
+        ASSERT_TRUE(stored.contains(last + i)) << "field " << last + i << " of the form on show was dropped";
+        EXPECT_EQ(stored.at(last + i).text, QStringLiteral("v%1").arg(last + i));
+    }
+    EXPECT_EQ(stored.at(1001).text, "v1001");
+}

@@ -214,9 +214,10 @@ TEST_F(RuntimeSessionTest, GoingToAFormAndBackSwapsTheWindowsAndKeepsOneSetOfCon
     EXPECT_EQ(storedName(0), "Ann"); // saved on the way out
     EXPECT_EQ(control<QLineEdit>(kNote)->text(), "initial");
 
-    // Next on a form without records only clears its fields.
+    // Next on a form without records has no record to go to: nothing changes.
+    type(kNote, "typed");
     click(kNotesNext);
-    EXPECT_EQ(control<QLineEdit>(kNote)->text(), "");
+    EXPECT_EQ(control<QLineEdit>(kNote)->text(), "typed");
     EXPECT_EQ(recordCount(), 1u);
 
     const auto editsBefore = shop->findChildren<QLineEdit*>().size();

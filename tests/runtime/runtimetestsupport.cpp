@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRect>
+
 #include "designer/generators/resourcedefinitionwriter.h"
 #include "designer/document/kibdoc.h"
 #include "designer/objects/fieldobject.h"
@@ -67,6 +69,54 @@ QByteArray SampleDefinitionFile()
         add(kNotesForm, c);
     return writer.Serialise();
 }
+
+namespace sharing {
+
+QByteArray DefinitionFile()
+{
+    using kib::DataFieldExtraWord;
+    struct Form {
+        std::int32_t id;
+        const char* type;
+        const char* name;
+    };
+    const Form forms[] = {{1000, "DATA", "Orders"}, {1100, "DATA", "Details"}, {1200, "PLAC", "Places"}, {1300, "MENU", "Menu"}};
+    struct Field {
+        std::int32_t offset;
+        std::uint16_t kind;
+        std::int32_t left, top, width, height;
+        const char* code;
+    };
+    const Field fields[] = {{kText, 3, 22, 40, 96, 14, "TEXT"},  {kNumber, 12, 122, 40, 40, 14, "NUM"},
+                            {kTick, 6, 22, 58, 60, 14, "TICK"},  {kDate, 10, 22, 76, 60, 14, "DATE"},
+                            {kTime, 11, 90, 76, 50, 12, "TIME"}};
+    const char* actionCaptions[] = {"Del", ">", "<", "New", "|<", ">|", "Dup", "Clear"};
+    const std::uint16_t actions[] = {1, 5, 6, 7, 8, 9, 11, 2};
+    kib::ResourceDefinitionWriter writer;
+    for (const Form& form : forms) {
+        const bool records = KeepsRecords(form.id);
+        EXPECT_TRUE(writer.AddFormDefinition(form.id, form.type, "SHOP", records ? 1 : 0, 0, form.name));
+        const auto add = [&](std::int32_t offset, std::uint16_t kind, std::uint16_t action, QRect at,
+                             std::uint32_t extra, QByteArrayView text) {
+            EXPECT_TRUE(writer.AddControlDefinition(form.id, form.id + offset, kib::KindAndAction(kind, action), at.width(),
+                                                    at.height(), at.left(), at.top(), extra, text));
+        };
+        add(kLabel, 2, 0, QRect(22, 22, 136, 12), 0, "<b>Label</b> & more");
+        for (const Field& f : fields)
+            add(f.offset, f.kind, 0, QRect(f.left, f.top, f.width, f.height), DataFieldExtraWord(f.code),
+                form.id == 1300 && f.offset == kText ? "start" : "");
+        for (int i = 0; i < 8; ++i)
+            add(kDelete + i, 4, actions[i], QRect(22 + 34 * (i % 4), 100 + 18 * (i / 4), 32, 14), 0, actionCaptions[i]);
+        for (int slot = 0; slot < 4; ++slot) {
+            const auto target = static_cast<std::uint32_t>(forms[slot].id);
+            add(kGoto + slot, 4, 3, QRect(22 + 34 * slot, 140, 32, 14), target, QByteArray(forms[slot].name).left(4));
+            add(kGotoWithNew + slot, 4, 4, QRect(22 + 34 * slot, 158, 32, 14), target, "+" + QByteArray(forms[slot].name).left(3));
+        }
+    }
+    return writer.Serialise();
+}
+
+} // namespace sharing
 
 namespace {
 

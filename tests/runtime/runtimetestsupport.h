@@ -47,6 +47,35 @@ enum SampleId : std::int32_t {
 // The sample's definition file, made by the designer's writer.
 QByteArray SampleDefinitionFile();
 
+// A second sample of four forms: Orders (form 1000) and Details (1100) keep records in the
+// same database (DATA/SHOP), Places (1200) in its own (PLAC/SHOP), Menu (1300) keeps none.
+// Every form has the same controls at the same offsets from its form ID: the fields below,
+// then one push button of each record action and a "Goto Form" button, with and without a
+// new record, to every form (itself included).
+namespace sharing {
+constexpr std::int32_t kForms[] = {1000, 1100, 1200, 1300};
+enum Offset : std::int32_t {
+    kLabel = 1,   // "<b>Label</b> & more"
+    kText = 2,    // starts with "start" on Menu, empty elsewhere
+    kNumber = 3,
+    kTick = 4,    // check box
+    kDate = 5,
+    kTime = 6,
+    kDelete = 7,  // the record actions, then Clear
+    kNext,
+    kPrevious,
+    kNew,
+    kFirst,
+    kLast,
+    kDuplicate,
+    kClear,
+    kGoto = 20,        // + target form slot (0 to 3)
+    kGotoWithNew = 30, // + target form slot
+};
+inline bool KeepsRecords(std::int32_t form) { return form != 1300; }
+QByteArray DefinitionFile();
+} // namespace sharing
+
 // The same sample as a designer project, from which Pocket PC generation makes the same
 // forms and controls, but for the button that goes to a form with a new record, which the
 // designer never makes: pictures, which have no control, stand in the slots between.

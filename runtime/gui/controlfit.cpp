@@ -1,0 +1,68 @@
+#include "controlfit.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QWidget>
+
+#include "datetimepicker.h"
+
+#include <algorithm>
+
+namespace tesr {
+
+namespace {
+
+// Below this the glyphs no longer read, whatever the room.
+constexpr int kSmallestFontPixels = 6;
+// The frame of a field or a button: one pixel on either side.
+constexpr int kFramePixels = 2;
+constexpr int kSmallestTick = 6;
+constexpr int kLargestTick = 11;
+
+int frameOf(ControlKind kind)
+{
+    return kind == ControlKind::Label || IsCheckKind(kind) ? 0 : kFramePixels;
+}
+
+} // namespace
+
+QString CompactControlStyleSheet()
+{
+    return QStringLiteral(
+               "QLineEdit, QDateTimeEdit { border: 1px solid black; padding: 0px; margin: 0px; background: white; }"
+               "QDateTimeEdit:disabled { color: gray; }"
+               "QDateTimeEdit::drop-down { width: %1px; border: none; border-left: 1px solid black; background: #c0c0c0; }"
+               "QDateTimeEdit::down-arrow { width: %2px; height: %2px; }"
+               "QPushButton { border: 1px solid black; border-radius: 3px; padding: 0px; margin: 0px; background: white; }"
+               "QPushButton:pressed { background: black; color: white; }"
+               "QCheckBox, QRadioButton { spacing: 2px; padding: 0px; margin: 0px; }")
+        .arg(kCalendarArrowPixels)
+        .arg(kCalendarArrowPixels - 2);
+}
+
+QFont FontFitting(const QFont& base, QSize room, const QString& text)
+{
+    QFont font = base;
+    for (int pixels = base.pixelSize() > 0 ? base.pixelSize() : QFontInfo(base).pixelSize(); pixels >= kSmallestFontPixels;
+         --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        if (metrics.height() <= room.height() && metrics.horizontalAdvance(text) <= room.width())
+            break;
+    }
+    return font;
+}
+
+int TickFitting(int height) { return std::clamp(height - kFramePixels, kSmallestTick, kLargestTick); }
+
+void FitControl(QWidget& widget, ControlKind kind)
+{
+    if (auto* picker = qobject_cast<DateTimePicker*>(&widget))
+        return picker->fitToSize();
+    widget.setFont(FontFitting(widget.font(), QSize(QWIDGETSIZE_MAX, widget.height() - frameOf(kind))));
+    if (IsCheckKind(kind))
+        widget.setStyleSheet(QStringLiteral("QCheckBox::indicator, QRadioButton::indicator { width: %1px; height: %1px; }")
+                                 .arg(TickFitting(widget.height())));
+}
+
+} // namespace tesr

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include "runtime/definition/controlkind.h"
+
+class QFont;
+class QWidget;
+
+namespace tesr {
+
+// Controls drawn the handheld's way, so that they are readable at the small sizes the designer
+// gives them: a one-pixel black frame without padding around fields, pickers and buttons, and
+// a font and tick squares no taller than the control leaves room for.
+QString CompactControlStyleSheet();
+
+// The width of the arrow that opens a date picker's calendar.
+inline constexpr int kCalendarArrowPixels = 7;
+
+// The largest font of at most `base`'s size whose lines fit into `room`'s height and in which
+// `text` fits into its width; never below the smallest size that still reads.
+QFont FontFitting(const QFont& base, QSize room, const QString& text = {});
+
+// The side of the tick square of a control this high.
+int TickFitting(int height);
+
+// Gives a control made at its definition's size the font and tick square that fit it.
+void FitControl(QWidget& widget, ControlKind kind);
+
+} // namespace tesr
