@@ -37,8 +37,9 @@ public:
     // caller opens its window and its properties dialog, whose OK marks the document
     // modified. With all 64 slots taken the user is told and none is returned.
     std::optional<int> InsertForm();
-    // Frees the slot and marks the document modified. Refused (false) for a form whose
-    // designer view is open and for a slot outside the table.
+    // Frees the slot and marks the document modified. Buttons and tables of other forms that
+    // went to it lose their link, and one message names them. Refused (false) for a form
+    // whose designer view is open and for a slot outside the table.
     bool DeleteForm(int index);
 
     bool IsModified() const { return modified_; }
@@ -46,7 +47,8 @@ public:
     void UpdateAllViews(int hint);
 
     // The file's contents for the project as it stands. Forms with an open view are first
-    // stored from their live objects, and keep that image.
+    // stored from their live objects, and keep that image. The file closes the holes that
+    // deleted forms leave; links between forms are written for the slots read back.
     std::vector<std::uint8_t> Store();
     // Replaces the project by the one in `bytes`. Refused versions and damaged files are
     // reported to the user and leave the document as it was. Older versions are converted:
