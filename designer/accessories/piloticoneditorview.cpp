@@ -53,7 +53,7 @@ bool PilotIconEditorView::OnCommand(int id)
     if (id == cmd::EditUndo) {
         ExchangeIcons(icon(), undo_);
         update();
-        announceIconChanged();
+        announceIconChanged(icon() != undo_);
         return true;
     }
     return false;
@@ -128,14 +128,19 @@ void PilotIconEditorView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
         return;
+    // undo_ holds the icon from before this stroke only when a stroke started.
+    const bool stroked = activeTool_ != IconTool::None;
     activeTool_ = IconTool::None;
-    announceIconChanged();
+    announceIconChanged(stroked && icon() != undo_);
 }
 
-void PilotIconEditorView::announceIconChanged()
+void PilotIconEditorView::announceIconChanged(bool changed)
 {
-    if (document_)
-        document_->UpdateAllViews(CKibDoc::kIconChanged);
+    if (!document_)
+        return;
+    if (changed)
+        document_->SetModifiedFlag();
+    document_->UpdateAllViews(CKibDoc::kIconChanged);
 }
 
 } // namespace kib

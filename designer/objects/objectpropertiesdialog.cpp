@@ -13,6 +13,7 @@
 
 #include "controlfactory.h"
 #include "dialogtemplate.h"
+#include "formimage.h"
 #include "formobject.h"
 #include "printconfigurationdialog.h"
 #include "propertiestemplates.h"
@@ -29,6 +30,17 @@ QString ToQString(const std::string& text)
 }
 
 std::string FromQString(const QString& text) { return text.toLatin1().toStdString(); }
+
+// Everything of the object that the project keeps: its storage record.
+std::vector<std::uint8_t> StoredForm(const FormObject& object)
+{
+    FormImageBuilder image;
+    object.SaveRecord(image);
+    const std::optional<FormImage> block = image.Finish();
+    if (!block)
+        return {};
+    return {block->Bytes().begin(), block->Bytes().end()};
+}
 
 } // namespace
 
@@ -232,8 +244,11 @@ void ObjectPropertiesDialog::Select(int control, int index)
 
 bool EditObjectProperties(FormObject& object, QWidget* parent)
 {
+    // Cancel is not "nothing changed": a print definition confirmed on the way stays.
+    const std::vector<std::uint8_t> before = StoredForm(object);
     ObjectPropertiesDialog dialog(object, parent);
-    return dialog.exec() == QDialog::Accepted;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    return accepted || StoredForm(object) != before;
 }
 
 } // namespace kib

@@ -455,3 +455,40 @@ TEST_F(ViewProperties, DoubleClickingAnObjectEditsItAndMarksTheProjectModified)
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(lastStatus(), "x: 10 y: 30  |  w: 70  h: 5  | Field ID: FLD1  ");
 }
+
+TEST_F(ViewProperties, AChangeThatStaysAfterCancelMarksTheProjectModified)
+{
+    const int slot = place(ObjectKind::PushButton, {30, 40, 100, 55});
+    static_cast<PushButtonObject&>(at(slot)).actionCode = 11; // "Print": Configure is enabled
+    select({slot});
+    const struct {
+        const char* what;
+        bool configure;
+        bool modified;
+    } cases[] = {
+        {"cancelled without a change", false, false},
+        {"a print item confirmed, then the button dialog cancelled", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.SetModifiedFlag(false);
+        WhenModalDialogRuns([&c](QWidget* modal) {
+            auto* properties = qobject_cast<ObjectPropertiesDialog*>(modal);
+            ASSERT_NE(properties, nullptr);
+            if (c.configure) {
+                WhenModalDialogRuns([](QWidget* configuration) {
+                    auto* dialog = qobject_cast<PrintConfigurationDialog*>(configuration);
+                    ASSERT_NE(dialog, nullptr);
+                    QTest::keyClicks(dialog->Control(1117), QStringLiteral("NAME"));
+                    qobject_cast<QAbstractButton*>(dialog->Control(1111))->click();
+                    qobject_cast<QAbstractButton*>(dialog->Control(1))->click();
+                });
+                qobject_cast<QAbstractButton*>(properties->Control(1107))->click();
+            }
+            qobject_cast<QAbstractButton*>(properties->Control(2))->click();
+        });
+        QTest::mouseDClick(view.get(), Qt::LeftButton, {}, {50, 45});
+        EXPECT_EQ(doc.IsModified(), c.modified);
+    }
+    EXPECT_EQ(at(slot).printItems.size(), 1u);
+}
