@@ -8,6 +8,7 @@
 #include "designer/objects/objecttable.h"
 #include "formlinks.h"
 #include "projectfile.h"
+#include "shareddatabases.h"
 
 namespace kib {
 
@@ -92,6 +93,13 @@ bool CKibDoc::DeleteForm(int index)
     if (!lost.empty())
         Tell(LostLinksMessage(name, lost), framework::MessageIcon::Information);
     return true;
+}
+
+void CKibDoc::TellSharedDatabases(std::initializer_list<TargetPlatform> platforms, std::optional<int> form) const
+{
+    const QString notice = SharedDatabaseNotice(data_, platforms, form);
+    if (!notice.isEmpty())
+        Tell(notice, framework::MessageIcon::Information);
 }
 
 void CKibDoc::SetModifiedFlag(bool modified)

@@ -4,10 +4,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "formdatabase.h"
 #include "projectdata.h"
 
 namespace kib {
@@ -41,6 +43,11 @@ public:
     // went to it lose their link, and one message names them. Refused (false) for a form
     // whose designer view is open and for a slot outside the table.
     bool DeleteForm(int index);
+
+    // Tells the user (information, not a refusal) which record-keeping forms share a database
+    // on `platforms`: for generation all of them, after Form Properties those of `form`.
+    void TellSharedDatabases(std::initializer_list<TargetPlatform> platforms,
+                             std::optional<int> form = std::nullopt) const;
 
     bool IsModified() const { return modified_; }
     void SetModifiedFlag(bool modified = true);

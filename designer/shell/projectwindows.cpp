@@ -156,6 +156,7 @@ bool ProjectWindows::EditFormProperties(int index)
     SetFormWindowTitle(index, QString::fromLatin1(slot->name));
     document_->UpdateAllViews(CKibDoc::kFormTableChanged);
     document_->SetModifiedFlag();
+    document_->TellSharedDatabases({TargetPlatform::Palm, TargetPlatform::PocketPc}, index);
     return true;
 }
 
