@@ -260,6 +260,31 @@ TEST_F(PropertiesDialogTest, TheButtonTemplateEditsAGotoFormButton)
     EXPECT_EQ(Big16(exported.formObjects.at(0).bytes, 14), 0xE800);
 }
 
+// The record actions are the list's own entries wherever the button's form sits in the form
+// table (this one is on the second form): nothing of the form's slot gets into their codes.
+TEST_F(PropertiesDialogTest, RecordActionsOnAnyFormAreStoredAsTheirEntriesAndShownAgain)
+{
+    PushButtonObject& button = Add<PushButtonObject>("Button");
+    const struct {
+        int entry;
+        const char* text;
+    } actions[] = {
+        {1, "Create New Record"},   {2, "Delete Current Record"}, {5, "Go To First Record"},
+        {6, "Go To Previous Record"}, {7, "Go To Next Record"},   {8, "Go To Last Record"},
+    };
+    for (const auto& action : actions) {
+        SCOPED_TRACE(action.text);
+        Show(button);
+        ASSERT_EQ(Get<QComboBox>(1020)->itemText(action.entry), QLatin1String(action.text));
+        Choose(1020, action.entry);
+        ASSERT_TRUE(PressOk());
+        EXPECT_EQ(button.actionCode, action.entry);
+        Show(button);
+        EXPECT_EQ(Get<QComboBox>(1020)->currentText(), QLatin1String(action.text));
+        Click(2);
+    }
+}
+
 TEST_F(PropertiesDialogTest, ConfigureEditsThePrintDefinitionWhichStaysOnCancel)
 {
     PushButtonObject& button = Add<PushButtonObject>("Print");
