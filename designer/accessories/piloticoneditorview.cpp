@@ -65,10 +65,8 @@ bool PilotIconEditorView::OnCommand(int id)
     if (id == cmd::EditUndo) {
         ExchangeIcons(icon(), undo_);
         update();
-        announceIconChanged();
         // Outside the project's history: the project cannot be back at its saved state.
-        if (document_)
-            document_->SetModifiedFlag();
+        announceIconChanged(icon() != undo_);
         return true;
     }
     return false;
@@ -160,16 +158,20 @@ void PilotIconEditorView::mouseReleaseEvent(QMouseEvent* event)
     if (activeTool_ == IconTool::None)
         return;
     activeTool_ = IconTool::None;
-    announceIconChanged();
-    // Each stroke that changed the icon is also a step of the project's history.
+    // Each stroke that changed the icon is a step of the project's history, which marks the
+    // project modified.
     if (document_ && icon() != drawBase_)
         document_->UndoStack().push(std::make_unique<IconStrokeCommand>(*document_, drawBase_, icon()).release());
+    announceIconChanged(false);
 }
 
-void PilotIconEditorView::announceIconChanged()
+void PilotIconEditorView::announceIconChanged(bool changed)
 {
-    if (document_)
-        document_->UpdateAllViews(CKibDoc::kIconChanged);
+    if (!document_)
+        return;
+    if (changed)
+        document_->SetModifiedFlag();
+    document_->UpdateAllViews(CKibDoc::kIconChanged);
 }
 
 } // namespace kib

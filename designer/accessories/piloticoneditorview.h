@@ -48,7 +48,9 @@ private:
     void paintPicture(QPainter& painter) const;
     IconBytes& icon();
     void continueStroke(const QMouseEvent& event);
-    void announceIconChanged();
+    // Tells the project's views; a change that stays marks the project modified, also when
+    // the editor stays open after a save.
+    void announceIconChanged(bool changed);
 
     QPointer<CKibDoc> document_;
     IconToolButtons tools_;

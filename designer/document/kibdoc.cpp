@@ -5,8 +5,11 @@
 #include "designer/appcaption.h"
 #include "framework/messageservice.h"
 #include "framework/safefile.h"
+#include "framework/windows1252.h"
 #include "designer/objects/objecttable.h"
+#include "formlinks.h"
 #include "projectfile.h"
+#include "shareddatabases.h"
 
 namespace kib {
 
@@ -29,6 +32,15 @@ void ConvertFormImages(ProjectData& data, const LoadConversionFlags& flags)
         table.LoadFormImage(&*slot.image, false, flags);
         slot.image = table.SaveFormImage(true);
     }
+}
+
+QString LostLinksMessage(const std::string& form, const std::vector<std::string>& lost)
+{
+    QString text = QStringLiteral("The form \"%1\" was deleted. These links went to it and now go nowhere:\n")
+                       .arg(framework::FromWindows1252(form));
+    for (const std::string& line : lost)
+        text += QStringLiteral("\n") + framework::FromWindows1252(line);
+    return text;
 }
 
 } // namespace
@@ -78,16 +90,27 @@ bool CKibDoc::DeleteForm(int index)
     FormSlot* slot = Form(index);
     if (!slot || slot->liveObjects)
         return false;
+    const std::string name = slot->name;
     slot->inUse = false;
     slot->name.clear();
     slot->databaseName.clear();
     slot->databaseType.clear();
     slot->databaseCreator.clear();
     slot->image.reset();
+    const std::vector<std::string> lost = UnlinkForm(data_, index);
     ForgetHistory();
     UpdateAllViews(kFormTableChanged);
     SetModifiedFlag();
+    if (!lost.empty())
+        Tell(LostLinksMessage(name, lost), framework::MessageIcon::Information);
     return true;
+}
+
+void CKibDoc::TellSharedDatabases(std::initializer_list<TargetPlatform> platforms, std::optional<int> form) const
+{
+    const QString notice = SharedDatabaseNotice(data_, platforms, form);
+    if (!notice.isEmpty())
+        Tell(notice, framework::MessageIcon::Information);
 }
 
 void CKibDoc::SetModifiedFlag(bool modified)
@@ -122,7 +145,10 @@ std::vector<std::uint8_t> CKibDoc::Store()
     for (FormSlot& slot : data_.forms)
         if (slot.inUse && slot.liveObjects)
             slot.image = slot.liveObjects->SaveFormImage(true);
-    return WriteProjectFile(data_);
+    // The file closes the holes of deleted forms; the links move with their forms.
+    ProjectData written = data_;
+    RenumberLinksForFile(written);
+    return WriteProjectFile(written);
 }
 
 bool CKibDoc::Load(std::span<const std::uint8_t> bytes)

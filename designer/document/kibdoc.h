@@ -5,10 +5,12 @@
 #include <QUndoStack>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "formdatabase.h"
 #include "projectdata.h"
 
 namespace kib {
@@ -38,9 +40,15 @@ public:
     // caller opens its window and its properties dialog, whose OK marks the document
     // modified. With all 64 slots taken the user is told and none is returned.
     std::optional<int> InsertForm();
-    // Frees the slot and marks the document modified. Refused (false) for a form whose
-    // designer view is open and for a slot outside the table.
+    // Frees the slot and marks the document modified. Buttons and tables of other forms that
+    // went to it lose their link, and one message names them. Refused (false) for a form
+    // whose designer view is open and for a slot outside the table.
     bool DeleteForm(int index);
+
+    // Tells the user (information, not a refusal) which record-keeping forms share a database
+    // on `platforms`: for generation all of them, after Form Properties those of `form`.
+    void TellSharedDatabases(std::initializer_list<TargetPlatform> platforms,
+                             std::optional<int> form = std::nullopt) const;
 
     bool IsModified() const { return modified_; }
     // A change made outside the undo history, or a save (false). The flag otherwise follows
@@ -51,7 +59,8 @@ public:
     void UpdateAllViews(int hint);
 
     // The file's contents for the project as it stands. Forms with an open view are first
-    // stored from their live objects, and keep that image.
+    // stored from their live objects, and keep that image. The file closes the holes that
+    // deleted forms leave; links between forms are written for the slots read back.
     std::vector<std::uint8_t> Store();
     // Replaces the project by the one in `bytes`. Refused versions and damaged files are
     // reported to the user and leave the document as it was. Older versions are converted:

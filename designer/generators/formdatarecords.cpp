@@ -1,5 +1,6 @@
 #include "formdatarecords.h"
 
+#include "designer/document/formdatabase.h"
 #include "designer/objects/objecttable.h"
 
 namespace kib {
@@ -20,11 +21,6 @@ bool HasEquation(ObjectKind kind)
     return kind >= ObjectKind::CalculatedField && kind <= ObjectKind::TableAverageField;
 }
 
-// The form's own value, or the default when the form uses defaults or leaves it empty.
-const std::string& Chosen(const FormSlot& slot, const std::string& own, const std::string& fallback)
-{
-    return slot.useDefaultValues || own.empty() ? fallback : own;
-}
 
 } // namespace
 
@@ -64,13 +60,11 @@ std::optional<std::vector<std::uint8_t>> BuildFormDataResource(const ProjectData
     BuildFormDataRecords(objects, records, sortKey);
     slot.sortKey = static_cast<std::int32_t>(sortKey);
 
-    static const std::string kDefaultType = "DATA";
-    const std::string defaultName = project.appName.substr(0, 26) + " Data";
+    const FormDatabase database = DatabaseOf(project, slot, TargetPlatform::Palm);
     palmdb::ByteWriter out(palmdb::ByteOrder::BigEndian);
-    out.writeFixedString(Chosen(slot, slot.databaseType, kDefaultType), 4);
-    out.writeFixedString(Chosen(slot, slot.databaseCreator, project.creatorId), 4);
-    out.writeFixedString(Chosen(slot, slot.databaseName, defaultName).substr(0, kDatabaseNameSize - 1),
-                         kDatabaseNameSize);
+    out.writeFixedString(database.type, 4);
+    out.writeFixedString(database.creator, 4);
+    out.writeFixedString(database.name, kDatabaseNameSize);
     out.writeU8(slot.primaryDatabaseForm ? 1 : 0);
     out.writeU8(0);
     out.writeU32(sortKey);

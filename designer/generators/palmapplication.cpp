@@ -120,6 +120,7 @@ bool GeneratePalmApplicationTo(CKibDoc& document, const QString& path)
         Tell(error);
         return false;
     }
+    document.TellSharedDatabases({TargetPlatform::Palm});
     return true;
 }
 

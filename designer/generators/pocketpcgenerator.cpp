@@ -129,7 +129,10 @@ bool GeneratePocketPcApplicationTo(CKibDoc& document, const QString& programPath
     for (int index = 0; index < ProjectData::kFormCount; ++index)
         if (document.Form(index)->inUse)
             addForm(writer, document, index);
-    return writer.WriteDefinitionFile(DefinitionFilePath(programPath));
+    if (!writer.WriteDefinitionFile(DefinitionFilePath(programPath)))
+        return false;
+    document.TellSharedDatabases({TargetPlatform::PocketPc});
+    return true;
 }
 
 bool GeneratePocketPcApplication(CKibDoc& document)

@@ -59,6 +59,10 @@ bool FormObject::ValidateDialog(DialogControls&) { return true; }
 
 void FormObject::ExportPalm(PalmExportTarget&) const {}
 
+std::optional<int> FormObject::LinkedForm() const { return std::nullopt; }
+
+void FormObject::RelinkForm(std::optional<int>) {}
+
 std::uint32_t FormObject::IdCode() const { return palmdb::FourCharCode(objectId); }
 
 bool FormObject::ReadRecordHeader(const ObjectRecord& record, int slot, ObjectTable* table)

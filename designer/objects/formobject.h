@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -65,6 +66,13 @@ public:
 
     // Adds the object's Palm form objects and resources.
     virtual void ExportPalm(PalmExportTarget& target) const;
+
+    // The form slot that the object opens in the generated application (a "Goto Form"
+    // button, a table's edit form); none for objects without such a link.
+    virtual std::optional<int> LinkedForm() const;
+    // Points the link at another form slot, or removes it (none); objects without a link
+    // ignore it.
+    virtual void RelinkForm(std::optional<int> slot);
 
     // Storage records. LoadRecord reads the common head, then the kind's part; it returns
     // false when the part is too short for the kind, and the caller drops the object.

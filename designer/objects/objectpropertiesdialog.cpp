@@ -13,6 +13,7 @@
 
 #include "controlfactory.h"
 #include "dialogtemplate.h"
+#include "formimage.h"
 #include "formobject.h"
 #include "framework/windows1252.h"
 #include "printconfigurationdialog.h"
@@ -23,6 +24,17 @@ namespace kib {
 namespace {
 
 constexpr int kConfigure = 1107; // "Configure" of the push button template
+
+// Everything of the object that the project keeps: its storage record.
+std::vector<std::uint8_t> StoredForm(const FormObject& object)
+{
+    FormImageBuilder image;
+    object.SaveRecord(image);
+    const std::optional<FormImage> block = image.Finish();
+    if (!block)
+        return {};
+    return {block->Bytes().begin(), block->Bytes().end()};
+}
 
 } // namespace
 
@@ -226,8 +238,11 @@ void ObjectPropertiesDialog::Select(int control, int index)
 
 bool EditObjectProperties(FormObject& object, QWidget* parent)
 {
+    // Cancel is not "nothing changed": a print definition confirmed on the way stays.
+    const std::vector<std::uint8_t> before = StoredForm(object);
     ObjectPropertiesDialog dialog(object, parent);
-    return dialog.exec() == QDialog::Accepted;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    return accepted || StoredForm(object) != before;
 }
 
 } // namespace kib

@@ -48,8 +48,9 @@ private:
     std::map<int, QWidget*> controls_;
 };
 
-// Shows the object's properties dialog; true when it was closed with OK and the object took
-// the new values.
+// Shows the object's properties dialog; true when the project changed: the dialog was closed
+// with OK, or the object kept a change made on the way (a print definition confirmed in its
+// own dialog stays when the properties dialog is cancelled).
 bool EditObjectProperties(FormObject& object, QWidget* parent);
 
 } // namespace kib

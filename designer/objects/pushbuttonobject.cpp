@@ -91,6 +91,24 @@ RecordPart PushButtonObject::WritePart() const
     return {ObjectKind::PushButton, text.size() + 28 + itemBytes, part.take()};
 }
 
+std::optional<int> PushButtonObject::LinkedForm() const
+{
+    const int first = static_cast<int>(ButtonAction::FirstGotoForm);
+    return actionCode >= first ? std::optional<int>(actionCode - first) : std::nullopt;
+}
+
+void PushButtonObject::RelinkForm(std::optional<int> slot)
+{
+    if (!LinkedForm())
+        return;
+    if (slot) {
+        actionCode = static_cast<std::int16_t>(static_cast<int>(ButtonAction::FirstGotoForm) + *slot);
+        return;
+    }
+    actionCode = static_cast<std::int16_t>(ButtonAction::NoAction);
+    createNew = 0;
+}
+
 void PushButtonObject::Paint(QPainter& painter, Ink ink) const
 {
     const QRect area = bounds.ToQRect();

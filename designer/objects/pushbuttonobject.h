@@ -55,6 +55,9 @@ public:
     void OnDialogCommand(DialogControls& controls, DialogNotification notification, int control) override;
     void OnDialogOk(DialogControls& controls) override;
     void ExportPalm(PalmExportTarget& target) const override;
+    std::optional<int> LinkedForm() const override;
+    // Without a form the button has no action left, and nothing to create a record for.
+    void RelinkForm(std::optional<int> slot) override;
 
 protected:
     bool ReadPart(std::span<const std::uint8_t> part, const LoadConversionFlags& flags) override;

@@ -72,6 +72,18 @@ RecordPart TableObject::WritePart() const
     return {ObjectKind::Table, text.size() + 76, part.take()};
 }
 
+// "Edit with form:" holds "(None)" first, then the form of slot k at k + 1.
+std::optional<int> TableObject::LinkedForm() const
+{
+    return editForm > 0 ? std::optional<int>(editForm - 1) : std::nullopt;
+}
+
+void TableObject::RelinkForm(std::optional<int> slot)
+{
+    if (LinkedForm())
+        editForm = slot ? *slot + 1 : 0;
+}
+
 void TableObject::Paint(QPainter& painter, Ink ink) const
 {
     const QRect area = bounds.ToQRect();

@@ -29,6 +29,8 @@ public:
     void OnDialogOk(DialogControls& controls) override;
     bool ValidateDialog(DialogControls& controls) override;
     void ExportPalm(PalmExportTarget& target) const override;
+    std::optional<int> LinkedForm() const override;
+    void RelinkForm(std::optional<int> slot) override;
 
 protected:
     bool ReadPart(std::span<const std::uint8_t> part, const LoadConversionFlags& flags) override;

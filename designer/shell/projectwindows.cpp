@@ -171,6 +171,7 @@ bool ProjectWindows::EditFormProperties(int index)
     SetFormWindowTitle(index, FromDesignerText(slot->name));
     document_->UpdateAllViews(CKibDoc::kFormTableChanged);
     document_->SetModifiedFlag();
+    document_->TellSharedDatabases({TargetPlatform::Palm, TargetPlatform::PocketPc}, index);
     return true;
 }
 

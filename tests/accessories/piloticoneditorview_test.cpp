@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
@@ -164,4 +166,27 @@ TEST_F(IconEditorTest, EachStrokeIsAStepOfTheProjectsHistoryBesideTheEditorsOwnU
     EXPECT_EQ(blackCount(), 0);
     history.undo();
     EXPECT_TRUE(document.IsModified());
+}
+
+// The icon editor may stay open across a save: every change after it must be saved again.
+TEST_F(IconEditorTest, ChangesToTheIconMarkTheProjectModifiedAndClicksThatChangeNothingDoNot)
+{
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool modified;
+    } steps[] = {
+        {"a stroke", [this] { stroke(Qt::LeftButton, {cell(3, 3), cell(4, 3)}); }, true},
+        {"a press outside the picture", [this] { stroke(Qt::LeftButton, {QPoint(325, 5)}); }, false},
+        {"painting white on white", [this] { stroke(Qt::RightButton, {cell(9, 9)}); }, false},
+        {"undo", [this] { view.OnCommand(cmd::EditUndo); }, false}, // the last stroke changed nothing
+        {"another stroke", [this] { stroke(Qt::LeftButton, {cell(8, 8)}); }, true},
+        {"its undo", [this] { view.OnCommand(cmd::EditUndo); }, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        document.SetModifiedFlag(false); // as a save leaves it
+        step.act();
+        EXPECT_EQ(document.IsModified(), step.modified);
+    }
 }

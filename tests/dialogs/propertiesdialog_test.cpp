@@ -277,6 +277,31 @@ TEST_F(PropertiesDialogTest, TheButtonTemplateEditsAGotoFormButton)
     EXPECT_EQ(Big16(exported.formObjects.at(0).bytes, 14), 0xE800);
 }
 
+// The record actions are the list's own entries wherever the button's form sits in the form
+// table (this one is on the second form): nothing of the form's slot gets into their codes.
+TEST_F(PropertiesDialogTest, RecordActionsOnAnyFormAreStoredAsTheirEntriesAndShownAgain)
+{
+    PushButtonObject& button = Add<PushButtonObject>("Button");
+    const struct {
+        int entry;
+        const char* text;
+    } actions[] = {
+        {1, "Create New Record"},   {2, "Delete Current Record"}, {5, "Go To First Record"},
+        {6, "Go To Previous Record"}, {7, "Go To Next Record"},   {8, "Go To Last Record"},
+    };
+    for (const auto& action : actions) {
+        SCOPED_TRACE(action.text);
+        Show(button);
+        ASSERT_EQ(Get<QComboBox>(1020)->itemText(action.entry), QLatin1String(action.text));
+        Choose(1020, action.entry);
+        ASSERT_TRUE(PressOk());
+        EXPECT_EQ(button.actionCode, action.entry);
+        Show(button);
+        EXPECT_EQ(Get<QComboBox>(1020)->currentText(), QLatin1String(action.text));
+        Click(2);
+    }
+}
+
 TEST_F(PropertiesDialogTest, ConfigureEditsThePrintDefinitionWhichStaysOnCancel)
 {
     PushButtonObject& button = Add<PushButtonObject>("Print");
@@ -487,4 +512,41 @@ TEST_F(ViewProperties, DoubleClickingAnObjectEditsItAndMarksTheProjectModified)
     EXPECT_EQ(at(slot).bounds, (Bounds{30, 50, 100, 55}));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(lastStatus(), "x: 10 y: 30  |  w: 70  h: 5  | Field ID: FLD1  ");
+}
+
+TEST_F(ViewProperties, AChangeThatStaysAfterCancelMarksTheProjectModified)
+{
+    const int slot = place(ObjectKind::PushButton, {30, 40, 100, 55});
+    static_cast<PushButtonObject&>(at(slot)).actionCode = 11; // "Print": Configure is enabled
+    select({slot});
+    const struct {
+        const char* what;
+        bool configure;
+        bool modified;
+    } cases[] = {
+        {"cancelled without a change", false, false},
+        {"a print item confirmed, then the button dialog cancelled", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.SetModifiedFlag(false);
+        WhenModalDialogRuns([&c](QWidget* modal) {
+            auto* properties = qobject_cast<ObjectPropertiesDialog*>(modal);
+            ASSERT_NE(properties, nullptr);
+            if (c.configure) {
+                WhenModalDialogRuns([](QWidget* configuration) {
+                    auto* dialog = qobject_cast<PrintConfigurationDialog*>(configuration);
+                    ASSERT_NE(dialog, nullptr);
+                    QTest::keyClicks(dialog->Control(1117), QStringLiteral("NAME"));
+                    qobject_cast<QAbstractButton*>(dialog->Control(1111))->click();
+                    qobject_cast<QAbstractButton*>(dialog->Control(1))->click();
+                });
+                qobject_cast<QAbstractButton*>(properties->Control(1107))->click();
+            }
+            qobject_cast<QAbstractButton*>(properties->Control(2))->click();
+        });
+        QTest::mouseDClick(view.get(), Qt::LeftButton, {}, {50, 45});
+        EXPECT_EQ(doc.IsModified(), c.modified);
+    }
+    EXPECT_EQ(at(slot).printItems.size(), 1u);
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <vector>
@@ -235,6 +236,38 @@ TEST_P(ExampleProject, GeneratesAPocketPcApplicationWithEveryFormAndControl)
             }
         }
         EXPECT_EQ(shown.controls.size(), controls);
+    }
+}
+
+// A button's caption is its promise: the record buttons by their usual names, and a button
+// named after a form goes to that form. Every link (buttons, a table's edit form) opens a
+// form of the project.
+TEST_P(ExampleProject, EveryButtonDoesWhatItsCaptionSaysAndEveryLinkOpensAForm)
+{
+    const std::map<std::string, ButtonAction> recordActions{
+        {"New", ButtonAction::CreateNewRecord},    {"Del", ButtonAction::DeleteCurrentRecord},
+        {"First", ButtonAction::GoToFirstRecord},  {"Prev", ButtonAction::GoToPreviousRecord},
+        {"Next", ButtonAction::GoToNextRecord},    {"Last", ButtonAction::GoToLastRecord},
+        {"Print", ButtonAction::Print},
+    };
+    for (const FormContents& form : formsOf(document)) {
+        for (const FormObject* object : form.all()) {
+            const std::string what = form.slot->name + ": " + (object->text.empty() ? object->objectId : object->text);
+            const std::optional<int> target = object->LinkedForm();
+            const FormSlot* opened = target ? document.Form(*target) : nullptr;
+            if (target) {
+                EXPECT_TRUE(opened && opened->inUse) << what << " opens no form";
+            }
+            if (object->GetKind() != ObjectKind::PushButton)
+                continue;
+            const auto& button = static_cast<const PushButtonObject&>(*object);
+            if (const auto action = recordActions.find(button.text); action != recordActions.end())
+                EXPECT_EQ(button.actionCode, std::int16_t(action->second)) << what;
+            else if (opened)
+                EXPECT_EQ(opened->name, button.text) << what << " goes to another form";
+            else
+                ADD_FAILURE() << what << ": no action the caption promises (action " << button.actionCode << ")";
+        }
     }
 }
 

@@ -471,3 +471,33 @@ TEST_F(PalmGeneration, TheCommandAsksForAPrcFileNamedAfterTheApplication)
     EXPECT_EQ(request.defaultSuffix, "prc");
     EXPECT_TRUE(messages->messages().empty());
 }
+
+// On the Palm a form on default values keeps its records in "<application> Data": a form
+// that names that database for itself shares it too.
+TEST_F(PalmGeneration, FormsSharingADatabaseAreNamedOnceTheApplicationIsWritten)
+{
+    QTemporaryDir folder;
+    doc.Data().appName = "Shop";
+    doc.Data().creatorId = "SHOP";
+    doc.Form(0)->name = "Orders";
+    doc.Form(0)->primaryDatabaseForm = 1;
+    FormSlot& items = *doc.Form(*doc.InsertForm());
+    items.name = "Items";
+    items.primaryDatabaseForm = 1;
+    items.useDefaultValues = 0;
+    items.databaseName = "Shop Data";
+    items.databaseType = "DATA";
+    items.databaseCreator = "SHOP";
+    ASSERT_TRUE(GeneratePalmApplicationTo(doc, folder.filePath("shop.prc")));
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("shop.prc")));
+    ASSERT_EQ(messages->messages().size(), 1u);
+    const framework::Message& told = messages->messages()[0];
+    EXPECT_EQ(told.icon, framework::MessageIcon::Information);
+    for (const char* part : {"\"Shop Data\"", "\"Orders\" and \"Items\""})
+        EXPECT_TRUE(told.text.contains(QLatin1String(part))) << told.text.toStdString();
+
+    messages->clear();
+    items.databaseName = "Items";
+    ASSERT_TRUE(GeneratePalmApplicationTo(doc, folder.filePath("shop.prc")));
+    EXPECT_TRUE(messages->messages().empty()) << messages->texts().join('\n').toStdString();
+}

@@ -186,3 +186,28 @@ TEST_F(PocketPcGeneration, TheCommandAsksForTheProgramFile)
     EXPECT_TRUE(GeneratePocketPcApplication(doc));
     EXPECT_TRUE(QFile::exists(output("Shop.pdr")));
 }
+
+// Sharing is allowed: the application is written, and the user learns which forms share.
+TEST_F(PocketPcGeneration, FormsSharingADatabaseAreNamedOnceTheApplicationIsWritten)
+{
+    for (const char* name : {"Orders", "Items", "Notes"}) {
+        FormSlot& slot = *doc.Form(*doc.InsertForm());
+        slot.name = name;
+        slot.primaryDatabaseForm = std::string(name) != "Notes";
+        slot.databaseType.clear(); // as Form Properties leaves a form on default values
+        slot.databaseCreator.clear();
+    }
+    ASSERT_TRUE(GeneratePocketPcApplicationTo(doc, output("Shop.exe")));
+    EXPECT_TRUE(QFile::exists(output("Shop.pdr")));
+    ASSERT_EQ(messages->messages().size(), 1u);
+    const framework::Message& told = messages->messages()[0];
+    EXPECT_EQ(told.icon, framework::MessageIcon::Information);
+    EXPECT_TRUE(told.text.contains("\"Orders\" and \"Items\"")) << told.text.toStdString();
+    EXPECT_FALSE(told.text.contains("Palm")) << told.text.toStdString();
+
+    // A form with a database of its own leaves nothing to tell.
+    messages->clear();
+    doc.Form(1)->databaseType = "ITEM";
+    ASSERT_TRUE(GeneratePocketPcApplicationTo(doc, output("Shop.exe")));
+    EXPECT_TRUE(messages->messages().empty()) << messages->texts().join('\n').toStdString();
+}

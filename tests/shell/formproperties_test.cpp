@@ -161,3 +161,44 @@ TEST_F(ShellTest, ConfirmingFormPropertiesUpdatesTheListAndTheWindowTitle)
     project.ActivateWindow(project.PropertiesWindow());
     EXPECT_FALSE(Frame().CommandState(cmd::EditFormProperties).enabled);
 }
+
+// Two forms on default values keep one database; OK says so, and the form still changes.
+TEST_F(ShellTest, OkTellsWhichFormsShareTheEditedFormsDatabase)
+{
+    ProjectWindows& project = NewProject();
+    const auto addForm = [&](const char* name, bool keepsRecords) {
+        ModalScript dialog([name, keepsRecords](QDialog& d) {
+            d.findChild<QLineEdit*>("formName")->setText(name);
+            if (keepsRecords)
+                d.findChild<QCheckBox*>("primaryDatabaseForm")->click();
+            d.accept();
+        });
+        ASSERT_TRUE(Frame().RouteCommand(cmd::InsertForm));
+        Settle();
+        ASSERT_TRUE(dialog.ran());
+    };
+    const struct {
+        const char* form;
+        bool keepsRecords;
+        const char* told; // what the message must hold; none expected when empty
+    } steps[] = {
+        {"Orders", true, ""},
+        {"Notes", false, ""},
+        {"Items", true, "\"Orders\" and \"Items\""},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.form);
+        messages->clear();
+        addForm(step.form, step.keepsRecords);
+        if (*step.told == '\0') {
+            EXPECT_TRUE(messages->messages().empty()) << messages->texts().join('\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(messages->messages().size(), 1u);
+        EXPECT_EQ(messages->messages()[0].icon, framework::MessageIcon::Information);
+        EXPECT_TRUE(messages->messages()[0].text.contains(QLatin1String(step.told)))
+            << messages->messages()[0].text.toStdString();
+    }
+    EXPECT_EQ(project.Document().Form(2)->name, "Items");
+    EXPECT_EQ(project.Document().Form(2)->primaryDatabaseForm, 1);
+}

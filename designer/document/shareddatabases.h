@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+#include "formdatabase.h"
+
+namespace kib {
+
+// Record-keeping forms ("Primary Database Form") that keep their records in one database of
+// the generated application. Sharing is allowed, but easy to make by accident: every form on
+// default values shares one database.
+struct SharedDatabase {
+    FormDatabase database;
+    std::vector<int> forms; // slots, ascending; two or more
+};
+
+// In the order of each database's first form.
+std::vector<SharedDatabase> SharedDatabases(const ProjectData& project, TargetPlatform platform);
+
+// What the user is told: which forms share which database on each of `platforms`, and how
+// to give a form its own. With `form`, only the databases that form shares. Empty when no
+// database is shared.
+QString SharedDatabaseNotice(const ProjectData& project, std::initializer_list<TargetPlatform> platforms,
+                             std::optional<int> form = std::nullopt);
+
+} // namespace kib
