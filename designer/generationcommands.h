@@ -1,12 +1,25 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 namespace kib {
 
 class CKibDoc;
 
+// What a generation command wrote: the kind of application and its files, the main one first.
+struct GeneratedFiles {
+    QString application; // "Palm application", "Pocket PC application"
+    QStringList files;   // empty when cancelled or failed (the user has been told why)
+};
+
 // Generate Palm Application (GeneratePalm) and Generate Pocket PC Application
 // (GeneratePocketPc) on the project: each asks for its file and writes the application.
-// Returns whether an application was written.
-bool RunGenerationCommand(CKibDoc& document, int commandId);
+GeneratedFiles RunGenerationCommand(CKibDoc& document, int commandId);
+
+// "The Palm application was written: ..." with the files' full paths, for a message box,
+// and the short form with the files' names, for the status bar.
+QString GeneratedMessage(const GeneratedFiles& generated);
+QString GeneratedStatus(const GeneratedFiles& generated);
 
 } // namespace kib

@@ -67,6 +67,9 @@ signals:
     void modifiedChanged(bool modified);
 
 private:
+    // `fileName`, when given, is named in the message about a damaged file.
+    bool Load(std::span<const std::uint8_t> bytes, const QString& fileName);
+
     ProjectData data_;
     bool modified_ = false;
     bool convertedOnLoad_ = false;

@@ -17,6 +17,7 @@
 #include "framework/messageservice.h"
 #include "framework/programfolder.h"
 #include "framework/safefile.h"
+#include "outputlocation.h"
 #include "resourcedefinitionwriter.h"
 #include "runtime/definition/runtimeaction.h"
 #include "runtimetemplate.h"
@@ -131,16 +132,18 @@ bool GeneratePocketPcApplicationTo(CKibDoc& document, const QString& programPath
     return writer.WriteDefinitionFile(DefinitionFilePath(programPath));
 }
 
-bool GeneratePocketPcApplication(CKibDoc& document)
+std::optional<QString> GeneratePocketPcApplication(CKibDoc& document)
 {
     framework::FileDialogRequest request;
     request.mode = framework::FileDialogRequest::Mode::Save;
     request.caption = QStringLiteral("Generate Pocket PC Application");
-    request.initialPath = QString::fromStdString(document.Data().appName);
+    request.initialPath = BesideProject(document, QString::fromStdString(document.Data().appName));
     request.filter = QStringLiteral("Pocket PC Executable (*.exe)");
     request.defaultSuffix = QStringLiteral("exe");
     const auto path = framework::AskFileName(request);
-    return path && GeneratePocketPcApplicationTo(document, *path);
+    if (!path || !GeneratePocketPcApplicationTo(document, *path))
+        return std::nullopt;
+    return path;
 }
 
 } // namespace kib

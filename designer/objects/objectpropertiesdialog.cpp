@@ -14,14 +14,23 @@
 #include "controlfactory.h"
 #include "dialogtemplate.h"
 #include "formobject.h"
+#include "framework/helprequest.h"
 #include "printconfigurationdialog.h"
 #include "propertiestemplates.h"
+#include "returnclicks.h"
 
 namespace kib {
 
 namespace {
 
 constexpr int kConfigure = 1107; // "Configure" of the push button template
+
+// Edits whose Enter adds what was typed to the list beside them: the popup list's item text.
+struct AddOnReturn {
+    int edit;
+    int button;
+};
+constexpr AddOnReturn kAddOnReturn[] = {{1040, 1036}};
 
 QString ToQString(const std::string& text)
 {
@@ -42,16 +51,27 @@ ObjectPropertiesDialog::ObjectPropertiesDialog(FormObject& object, QWidget* pare
     const SharedControls shared = MakeSharedControls(factory);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(LayOutPropertiesTemplate(templateNumber, factory, shared));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     controls_[SharedControl::kOk] = buttons->button(QDialogButtonBox::Ok);
     controls_[SharedControl::kCancel] = buttons->button(QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &ObjectPropertiesDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ObjectPropertiesDialog::reject);
+    const QString helpSection = QString::fromLatin1(DialogTemplate::HelpSection(templateNumber));
+    // Help never takes the focus, so that a field being left is not checked on the way.
+    buttons->button(QDialogButtonBox::Help)->setFocusPolicy(Qt::NoFocus);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [this, helpSection] { framework::RequestHelp(this, helpSection); });
+    framework::AddHelpKey(*this, helpSection);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     DialogTemplate::FillLists(*this, templateNumber);
     ConnectControls();
+    for (const AddOnReturn& pair : kAddOnReturn) {
+        auto* edit = qobject_cast<QLineEdit*>(Control(pair.edit));
+        auto* button = qobject_cast<QAbstractButton*>(Control(pair.button));
+        if (edit && button)
+            ClickOnReturn(*edit, *button);
+    }
     editor_.Open(*this);
 }
 

@@ -101,6 +101,7 @@ constexpr std::array kMainAccelerators = std::to_array<Accelerator>({
     {EditPaste, "Shift+Ins"},
     {EditCut, "Ctrl+X"},
     {EditUndo, "Ctrl+Z"},
+    {AppExit, "Ctrl+Q"},
 });
 
 constexpr std::array kDesignerAccelerators = std::to_array<Accelerator>({
