@@ -93,7 +93,7 @@ CMainFrame::CMainFrame()
     connect(actions_, &CommandActions::commandTriggered, this, &CMainFrame::RouteCommand);
     auto* closeWindow = new QAction(QStringLiteral("Close Window"), this);
     closeWindow->setObjectName(QStringLiteral("closeWindow"));
-    closeWindow->setShortcut(QKeySequence::Close);
+    closeWindow->setShortcuts({QKeySequence(QStringLiteral("Ctrl+W")), QKeySequence(QStringLiteral("Ctrl+F4"))});
     connect(closeWindow, &QAction::triggered, mdiArea_, &QMdiArea::closeActiveSubWindow);
     addAction(closeWindow);
     auto* contextHelp = new QAction(QStringLiteral("Help"), this);

@@ -277,6 +277,8 @@ void ProjectWindows::CloseProject()
             (*it)->hide();
             (*it)->deleteLater();
         }
+    // The file is free for others as soon as the project is closed.
+    lock_.reset();
     mainFrame_.UpdateFrameTitle();
     emit closed(this);
 }
