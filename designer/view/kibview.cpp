@@ -477,10 +477,11 @@ void CKibView::Paste()
     const auto image = ObjectClipboard::Objects();
     if (!image)
         return;
-    // The pasted objects become the selection.
+    // The pasted objects become the selection, and the text about the old one goes.
     for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot)
         if (FormObject* object = objects_.At(slot); object && object->shownState != kNotShown)
             object->requestedState = kNormal;
+    ShowReadyStatus();
     const int before = CountObjects(objects_);
     if (!objects_.LoadFormImage(&*image, true))
         return;
@@ -494,6 +495,8 @@ void CKibView::DeleteSelection()
 {
     if (DeleteSelected(objects_))
         MarkModified();
+    // The status bar spoke of an object that is gone.
+    ShowReadyStatus();
     RefreshForm();
 }
 

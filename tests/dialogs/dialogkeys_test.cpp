@@ -133,20 +133,20 @@ TEST_F(DialogKeys, HelpButtonsAndF1AskForTheDialogsSection)
 {
     struct Case {
         const char* kind;
-        std::function<FormObject&(DialogKeys&)> add;
+        std::function<FormObject&()> add;
         const char* section;
     };
     const Case cases[] = {
-        {"label", [](DialogKeys& t) -> FormObject& { return t.Add<LabelObject>(); }, "prop-control"},
-        {"field", [](DialogKeys& t) -> FormObject& { return t.Add<FieldObject>(); }, "prop-field"},
-        {"push button", [](DialogKeys& t) -> FormObject& { return t.Add<PushButtonObject>(); }, "prop-button"},
-        {"popup list", [](DialogKeys& t) -> FormObject& { return t.Add<PopupListObject>(); }, "prop-popup"},
-        {"table", [](DialogKeys& t) -> FormObject& { return t.Add<TableObject>(); }, "prop-table"},
+        {"label", [this]() -> FormObject& { return Add<LabelObject>(); }, "prop-control"},
+        {"field", [this]() -> FormObject& { return Add<FieldObject>(); }, "prop-field"},
+        {"push button", [this]() -> FormObject& { return Add<PushButtonObject>(); }, "prop-button"},
+        {"popup list", [this]() -> FormObject& { return Add<PopupListObject>(); }, "prop-popup"},
+        {"table", [this]() -> FormObject& { return Add<TableObject>(); }, "prop-table"},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.kind);
         HelpRecorder help;
-        ObjectPropertiesDialog dialog(entry.add(*this));
+        ObjectPropertiesDialog dialog(entry.add());
         dialog.show();
         QPushButton* button = HelpButton(dialog);
         ASSERT_NE(button, nullptr);

@@ -6,7 +6,11 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <QTest>
+
+#include "designer/objects/formobject.h"
 #include "designer/shell/commandactions.h"
+#include "designer/view/kibview.h"
 #include "designer/shell/statuspanes.h"
 #include "shellfixture.h"
 
@@ -111,6 +115,24 @@ TEST_F(ShellTest, ActivatingAnotherWindowClearsTheObjectText)
     project.OpenFormWindow(0);
     Frame().SetStatusMessage("x: 10 y: 20  |  w: 30  h: 12  | Field ID: NAME  ");
     project.ActivateWindow(project.PropertiesWindow());
+    EXPECT_EQ(Frame().Status().Message(), kReadyMessage);
+}
+
+TEST_F(ShellTest, DeletingTheSelectedObjectClearsItsText)
+{
+    ProjectWindows& project = NewProject();
+    ASSERT_TRUE(project.Document().InsertForm());
+    project.OpenFormWindow(0);
+    auto* view = qobject_cast<CKibView*>(project.FormWindow(0)->View());
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(Frame().RouteCommand(cmd::AddLabel));
+    const FormObject* label = view->Objects().At(0);
+    ASSERT_NE(label, nullptr);
+    const QPoint inside(label->bounds.left + 2, label->bounds.top + 2);
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, inside);
+    ASSERT_TRUE(Frame().Status().Message().startsWith("x: ")) << Frame().Status().Message().toStdString();
+    ASSERT_TRUE(Frame().RouteCommand(cmd::Delete));
+    EXPECT_FALSE(view->Objects().At(0));
     EXPECT_EQ(Frame().Status().Message(), kReadyMessage);
 }
 
