@@ -91,16 +91,7 @@ CMainFrame::CMainFrame()
     // Keys of every command work in every window, whether or not a menu shows the command.
     addActions(QList<QAction*>(actions_->All().begin(), actions_->All().end()));
     connect(actions_, &CommandActions::commandTriggered, this, &CMainFrame::RouteCommand);
-    auto* closeWindow = new QAction(QStringLiteral("Close Window"), this);
-    closeWindow->setObjectName(QStringLiteral("closeWindow"));
-    closeWindow->setShortcuts({QKeySequence(QStringLiteral("Ctrl+W")), QKeySequence(QStringLiteral("Ctrl+F4"))});
-    connect(closeWindow, &QAction::triggered, mdiArea_, &QMdiArea::closeActiveSubWindow);
-    addAction(closeWindow);
-    auto* contextHelp = new QAction(QStringLiteral("Help"), this);
-    contextHelp->setObjectName(QStringLiteral("contextHelp"));
-    contextHelp->setShortcut(QKeySequence::HelpContents);
-    connect(contextHelp, &QAction::triggered, this, [this] { ShowHelp(this, HelpSectionFor(ActiveChild())); });
-    addAction(contextHelp);
+    CreateWindowKeys();
 
     CreateToolbars();
     status_ = new StatusPanes(*statusBar());
@@ -125,6 +116,21 @@ CMainFrame::CMainFrame()
 }
 
 CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::CreateWindowKeys()
+{
+    // Keys without a menu item: close the active window, help on it.
+    closeWindow_ = new QAction(QStringLiteral("Close Window"), this);
+    closeWindow_->setObjectName(QStringLiteral("closeWindow"));
+    closeWindow_->setShortcuts({QKeySequence(QStringLiteral("Ctrl+W")), QKeySequence(QStringLiteral("Ctrl+F4"))});
+    connect(closeWindow_, &QAction::triggered, mdiArea_, &QMdiArea::closeActiveSubWindow);
+    addAction(closeWindow_);
+    auto* contextHelp = new QAction(QStringLiteral("Help"), this);
+    contextHelp->setObjectName(QStringLiteral("contextHelp"));
+    contextHelp->setShortcut(QKeySequence::HelpContents);
+    connect(contextHelp, &QAction::triggered, this, [this] { ShowHelp(this, HelpSectionFor(ActiveChild())); });
+    addAction(contextHelp);
+}
 
 QToolBar* CMainFrame::Toolbar(ToolbarId id) const
 {
@@ -283,6 +289,13 @@ void CMainFrame::AddChildFrame(CChildFrame* frame, QSize size)
 {
     const QPoint position = CascadePosition(size);
     mdiArea_->addSubWindow(frame);
+    // The window's own menu closes with the same keys; two owners of a key make Qt give it
+    // to neither.
+    if (QMenu* menu = frame->systemMenu())
+        for (QAction* action : menu->actions())
+            for (const QKeySequence& keys : closeWindow_->shortcuts())
+                if (action->shortcuts().contains(keys))
+                    action->setShortcuts({});
     frame->move(position);
     frame->resize(CChildFrame::kInitialSize);
     frame->resize(size);

@@ -10,6 +10,7 @@
 #include "framework/commandtarget.h"
 #include "menutables.h"
 
+class QAction;
 class QMdiArea;
 class QMenu;
 class QTimer;
@@ -83,6 +84,7 @@ private:
     QMenu* CreatePopup(const MenuPopup& popup);
     void CreateToolbars();
     void CreateDesignerPopupMenu();
+    void CreateWindowKeys();
     // The menu bar follows the kind of the active window.
     void SwitchMenuBar(MenuBarId id);
     void OnMenuAboutToShow(QMenu& menu);
@@ -94,6 +96,7 @@ private:
     std::vector<framework::CommandTarget*> CommandChain() const;
 
     CommandActions* actions_;
+    QAction* closeWindow_ = nullptr;
     QMdiArea* mdiArea_;
     StatusPanes* status_;
     QMenu* popupMenu_ = nullptr;

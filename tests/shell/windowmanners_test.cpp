@@ -147,8 +147,12 @@ TEST_F(ShellTest, CtrlWClosesTheActiveWindowAndCtrlQExitsBothAskingToSave)
     ProjectWindows& project = NewProject();
     ASSERT_TRUE(project.Document().InsertForm());
     project.OpenFormWindow(0);
-    // A form window just closes: its form stays in the project.
-    closeWindow->trigger();
+    // A form window just closes: its form stays in the project. The key itself, so that
+    // nothing else claims it.
+    Frame().activateWindow();
+    QApplication::setActiveWindow(&Frame());
+    project.FormWindow(0)->widget()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
     Settle();
     EXPECT_FALSE(project.FormWindow(0));
     EXPECT_TRUE(messages->texts().isEmpty());
