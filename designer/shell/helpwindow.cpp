@@ -59,15 +59,21 @@ void KeepAboveDialog(HelpWindow& window, QDialog* dialog, QWidget* mainWindow)
         return;
     }
     Reparent(window, dialog);
+    // A dialog opened from another one (Print Configuration from a button's properties)
+    // hands the window on to the one below it.
+    QPointer<QWidget> below(dialog->parentWidget());
     QPointer<HelpWindow> help(&window);
-    QObject::connect(dialog, &QDialog::finished, &window, [help, mainWindow = QPointer<QWidget>(mainWindow)] {
-        if (!help)
-            return;
-        const bool shown = help->isVisible();
-        Reparent(*help, mainWindow);
-        if (shown)
-            help->show();
-    }, Qt::SingleShotConnection);
+    QObject::connect(
+        dialog, &QDialog::finished, &window,
+        [help, below, mainWindow = QPointer<QWidget>(mainWindow)] {
+            if (!help)
+                return;
+            const bool shown = help->isVisible();
+            KeepAboveDialog(*help, ModalDialogOf(below), mainWindow);
+            if (shown)
+                help->show();
+        },
+        Qt::SingleShotConnection);
 }
 
 } // namespace

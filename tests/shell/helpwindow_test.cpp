@@ -147,6 +147,24 @@ TEST_F(HelpTest, AModalDialogsHelpStaysAboveItTakesInputAndOutlivesIt)
     EXPECT_EQ(OpenHelpWindow()->parentWidget(), &Frame());
 }
 
+TEST_F(HelpTest, ADialogOpenedFromADialogHandsTheHelpBackToTheOneBelow)
+{
+    QDialog outer(&Frame());
+    outer.open();
+    QDialog inner(&outer);
+    inner.open();
+    ShowHelp(&inner, "print");
+    ASSERT_TRUE(OpenHelpWindow());
+    EXPECT_EQ(OpenHelpWindow()->parentWidget(), &inner);
+    inner.reject();
+    EXPECT_EQ(OpenHelpWindow()->parentWidget(), &outer);
+    EXPECT_TRUE(OpenHelpWindow()->isVisible());
+    outer.reject();
+    EXPECT_EQ(OpenHelpWindow()->parentWidget(), &Frame());
+    EXPECT_TRUE(OpenHelpWindow()->isVisible());
+    EXPECT_EQ(ShownSection(), "print");
+}
+
 TEST_F(HelpTest, CtrlFSearchesThePageAndEscapeClosesSearchThenWindow)
 {
     ShowHelp(&Frame());
