@@ -19,6 +19,7 @@ namespace {
 
 const auto kProgramFolderOption = QStringLiteral("--program-folder");
 const auto kNoSplashOption = QStringLiteral("--no-splash");
+const auto kNewInstanceOption = QStringLiteral("--new-instance");
 
 constexpr std::array kHeadlessCommands{
     HeadlessCommand{"--generate-palm", "OUTPUT.prc",
@@ -75,6 +76,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             line.programFolder = arguments[++i];
         } else if (argument == kNoSplashOption) {
             line.splash = false;
+        } else if (argument == kNewInstanceOption) {
+            line.newInstance = true;
         } else if (const HeadlessCommand* command = FindHeadlessCommand(argument)) {
             if (line.command || !line.projectFile.isEmpty())
                 return Invalid(QStringLiteral("Only one project can be handled at a time."));
@@ -98,12 +101,13 @@ CommandLine ParseCommandLine(const QStringList& arguments)
 
 QString CommandLineHelp()
 {
-    QString help = QStringLiteral("Usage: kib [--program-folder DIR] [--no-splash] [PROJECT.pfa]\n");
+    QString help = QStringLiteral("Usage: kib [--program-folder DIR] [--no-splash] [--new-instance] [PROJECT.pfa]\n");
     for (const HeadlessCommand& command : kHeadlessCommands)
         help += QStringLiteral("       kib %1 PROJECT.pfa %2 [--program-folder DIR]\n")
                     .arg(QLatin1String(command.option), QLatin1String(command.outputName));
     help += QStringLiteral("\nWithout options the designer opens its window, and the project PROJECT.pfa when one is "
-                           "named.\n\nOptions:\n");
+                           "named. While a designer of yours runs, the project is opened there instead and no second "
+                           "designer starts.\n\nOptions:\n");
     const auto option = [&help](const QString& name, const QString& text) {
         help += QStringLiteral("  %1\n      %2\n").arg(name, text);
     };
@@ -115,6 +119,8 @@ QString CommandLineHelp()
            QStringLiteral("Takes the designer's data files (program templates, default icon) from DIR instead of "
                           "the program's own folder."));
     option(QStringLiteral("--no-splash"), QStringLiteral("Starts the designer without its start-up picture."));
+    option(QStringLiteral("--new-instance"),
+           QStringLiteral("Starts a designer of its own even while another one runs."));
     option(QStringLiteral("-h, --help"), QStringLiteral("Shows this help."));
     help += QStringLiteral("\nExit status: 0 on success, 1 when the project cannot be opened or the output cannot be "
                            "made, 2 for a command line that cannot be understood.\n");

@@ -31,6 +31,7 @@ struct CommandLine {
     QString projectFile;
     QString outputFile;
     bool splash = true; // show the start-up picture
+    bool newInstance = false; // start a designer of its own even while one runs
     const HeadlessCommand* command = nullptr;
     QString error;
 };

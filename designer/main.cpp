@@ -15,6 +15,6 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("tesselvane-kib"));
     kib::CKibApp designer;
     if (!designer.InitInstance(QApplication::arguments()))
-        return 1;
+        return designer.HandedOver() ? 0 : 1;
     return QApplication::exec();
 }

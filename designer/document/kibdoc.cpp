@@ -1,6 +1,7 @@
 #include "kibdoc.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 
 #include "designer/appcaption.h"
 #include "framework/messageservice.h"
@@ -151,13 +152,20 @@ std::vector<std::uint8_t> CKibDoc::Store()
     return WriteProjectFile(written);
 }
 
-bool CKibDoc::Load(std::span<const std::uint8_t> bytes)
+bool CKibDoc::Load(std::span<const std::uint8_t> bytes) { return Load(bytes, {}); }
+
+bool CKibDoc::Load(std::span<const std::uint8_t> bytes, const QString& fileName)
 {
     ProjectReadResult read = ReadProjectFile(bytes, ProjectData::NewProject());
     switch (read.status) {
     case ProjectReadStatus::RefusedVersion: Tell(RefusalMessage(read.version), framework::MessageIcon::Error); return false;
     case ProjectReadStatus::UnexpectedFormat:
-        Tell(QStringLiteral("Unexpected file format."), framework::MessageIcon::Error);
+        // Which file, when there is one: the user may have opened several at once.
+        Tell(fileName.isEmpty() ? QStringLiteral("Unexpected file format.")
+                                : QStringLiteral("Unexpected file format.\n%1 is not a Tesselvane project, or it is "
+                                                 "damaged.")
+                                      .arg(fileName),
+             framework::MessageIcon::Error);
         return false;
     case ProjectReadStatus::Loaded: break;
     }
@@ -175,11 +183,16 @@ bool CKibDoc::Load(std::span<const std::uint8_t> bytes)
 bool CKibDoc::OpenDocument(const QString& path)
 {
     QByteArray bytes;
-    if (!framework::ReadWholeFile(path, bytes)) {
-        Tell(QStringLiteral("Failed to open document."), framework::MessageIcon::Error);
+    QString why;
+    if (!QFileInfo::exists(path))
+        why = QStringLiteral("%1 does not exist.").arg(path);
+    if (!why.isEmpty() || !framework::ReadWholeFile(path, bytes, &why)) {
+        // The framework's sentence, then which file and why, as saving says it.
+        Tell(QStringLiteral("Failed to open document.\n%1").arg(why), framework::MessageIcon::Error);
         return false;
     }
-    if (!Load(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()))))
+    const auto data = std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
+    if (!Load(data, QFileInfo(path).fileName()))
         return false;
     pathName_ = path;
     SetModifiedFlag(false);

@@ -85,6 +85,8 @@ private:
     // Steps refer to forms by slot: when the form table changes outside the history, the
     // history no longer fits the project and is dropped.
     void ForgetHistory();
+    // `fileName`, when given, is named in the message about a damaged file.
+    bool Load(std::span<const std::uint8_t> bytes, const QString& fileName);
 
     ProjectData data_;
     QUndoStack undoStack_;

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "applicationresources.h"
 #include "designer/appcaption.h"
@@ -12,8 +14,10 @@
 #include "designer/objects/palmids.h"
 #include "formdatarecords.h"
 #include "formresourcebuilder.h"
+#include "outputlocation.h"
 #include "framework/filedialogservice.h"
 #include "framework/messageservice.h"
+#include "framework/programfolder.h"
 #include "framework/safefile.h"
 #include "framework/windows1252.h"
 #include "palmdb/databasewriter.h"
@@ -34,10 +38,42 @@ void Tell(const QString& text)
     framework::ShowMessage(text, QString::fromLatin1(kAppCaption), framework::MessageIcon::Error);
 }
 
-void LoadTemplates(palmdb::ResourceList& list, std::initializer_list<const char*> names, TemplatePresence presence)
+// The standard templates, each with what an application made without it lacks.
+struct StandardTemplate {
+    const char* fileName;
+    const char* provides;
+};
+constexpr StandardTemplate kFirstTemplates[] = {
+    {"Data0.pfd", "the program's data"},
+    {"Code1.pfd", "the program code"},
+    {"Code0.pfd", "the program's start-up code"},
+};
+constexpr StandardTemplate kLaterTemplates[] = {
+    {"Debug.pfd", "the program's debugging resource"},
+    {"Menubar.pfd", "the menu bar of every form"},
+    {"Verify.pfd", "the program's confirmation alert"},
+};
+
+void LoadTemplates(palmdb::ResourceList& list, std::span<const StandardTemplate> templates,
+                   std::vector<StandardTemplate>& missing)
 {
-    for (const char* name : names)
-        LoadTemplateResource(list, QString::fromLatin1(name), presence);
+    for (const StandardTemplate& entry : templates)
+        if (!LoadTemplateResource(list, QString::fromLatin1(entry.fileName)))
+            missing.push_back(entry);
+}
+
+// One message for every standard template that is not there, instead of one box each.
+void TellMissingTemplates(const std::vector<StandardTemplate>& missing)
+{
+    if (missing.empty())
+        return;
+    QString list;
+    for (const StandardTemplate& entry : missing)
+        list += QStringLiteral("\n    %1 (%2)").arg(QLatin1String(entry.fileName), QLatin1String(entry.provides));
+    Tell(QStringLiteral("These Palm program templates are missing from the folder %1:%2\n\nThe application is "
+                        "generated without them, so it lacks what they hold and will not run on a Palm "
+                        "handheld. Copy the templates into that folder and generate the application again.")
+             .arg(framework::ProgramFolder(), list));
 }
 
 // The tFRM of one form and, when it has data objects, its FmDt, built from the objects of
@@ -79,12 +115,16 @@ palmdb::ResourceList BuildPalmResources(CKibDoc& document, TemplatePresence stan
     list.AddResource(palmdb::FourCharCode("tAIN"), kApplicationId, AppNameResource(data.appName));
     list.AddResource(palmdb::FourCharCode("tAIB"), kApplicationId, AppIconResource(data.icon));
     list.AddResource(palmdb::FourCharCode("tver"), kApplicationId, VersionResource());
-    LoadTemplates(list, {"Data0.pfd", "Code1.pfd", "Code0.pfd"}, standardTemplates);
+    std::vector<StandardTemplate> missing;
+    LoadTemplates(list, kFirstTemplates, missing);
     list.AddResource(palmdb::FourCharCode("Talt"), kAboutAlertId, AboutAlertResource(data.appName, data.aboutText));
     list.AddResource(palmdb::FourCharCode("tint"), kTintId, TintResource());
-    LoadTemplates(list, {"Debug.pfd", "Menubar.pfd", "Verify.pfd"}, standardTemplates);
+    LoadTemplates(list, kLaterTemplates, missing);
+    if (standardTemplates == TemplatePresence::Expected)
+        TellMissingTemplates(missing);
+    // The custom templates are there only when someone put them there.
     for (int number = 1; number <= kCustomTemplateCount; ++number)
-        LoadTemplateResource(list, QStringLiteral("Custom%1.pfd").arg(number), TemplatePresence::Optional);
+        LoadTemplateResource(list, QStringLiteral("Custom%1.pfd").arg(number));
     for (int index = 0; index < ProjectData::kFormCount; ++index)
         if (document.Form(index)->inUse)
             AddFormResources(document, index, list);
@@ -124,15 +164,18 @@ bool GeneratePalmApplicationTo(CKibDoc& document, const QString& path)
     return true;
 }
 
-bool GeneratePalmApplication(CKibDoc& document)
+std::optional<QString> GeneratePalmApplication(CKibDoc& document)
 {
     framework::FileDialogRequest request;
     request.mode = framework::FileDialogRequest::Mode::Save;
-    request.initialPath = framework::FromWindows1252(document.Data().appName);
+    const std::string& appName = document.Data().appName;
+    request.initialPath = BesideProject(document, framework::FromWindows1252(appName));
     request.filter = QStringLiteral("PalmPilot Applications (*.prc)");
     request.defaultSuffix = QStringLiteral("prc");
     const std::optional<QString> path = framework::AskFileName(request);
-    return path && GeneratePalmApplicationTo(document, *path);
+    if (!path || !GeneratePalmApplicationTo(document, *path))
+        return std::nullopt;
+    return path;
 }
 
 } // namespace kib

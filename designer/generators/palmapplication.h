@@ -7,17 +7,21 @@
 #include <vector>
 
 #include "palmdb/resourcelist.h"
-#include "templateresource.h"
 
 namespace kib {
 
 class CKibDoc;
 
+// Whether the user hears of missing standard program templates: a Palm handheld needs them,
+// a browser does not.
+enum class TemplatePresence { Expected, Optional };
+
 // Generate Palm Application: the project as one Palm resource database (.prc) holding the
 // program templates of the program folder and the resources that describe the project.
 
-// The menu command: asks for the file, then generates. False when cancelled or failed.
-bool GeneratePalmApplication(CKibDoc& document);
+// The menu command: asks for the file (beside the project's file), then generates. The file
+// written; none when cancelled or failed.
+std::optional<QString> GeneratePalmApplication(CKibDoc& document);
 
 // Generates into `path`, replacing it only once the whole file is written. Failures are
 // told to the user; true when the file was written. The project file is never written;

@@ -18,6 +18,7 @@
 #include "framework/programfolder.h"
 #include "framework/safefile.h"
 #include "framework/windows1252.h"
+#include "outputlocation.h"
 #include "resourcedefinitionwriter.h"
 #include "runtime/definition/runtimeaction.h"
 #include "runtimetemplate.h"
@@ -135,16 +136,18 @@ bool GeneratePocketPcApplicationTo(CKibDoc& document, const QString& programPath
     return true;
 }
 
-bool GeneratePocketPcApplication(CKibDoc& document)
+std::optional<QString> GeneratePocketPcApplication(CKibDoc& document)
 {
     framework::FileDialogRequest request;
     request.mode = framework::FileDialogRequest::Mode::Save;
     request.caption = QStringLiteral("Generate Pocket PC Application");
-    request.initialPath = framework::FromWindows1252(document.Data().appName);
+    request.initialPath = BesideProject(document, framework::FromWindows1252(document.Data().appName));
     request.filter = QStringLiteral("Pocket PC Executable (*.exe)");
     request.defaultSuffix = QStringLiteral("exe");
     const auto path = framework::AskFileName(request);
-    return path && GeneratePocketPcApplicationTo(document, *path);
+    if (!path || !GeneratePocketPcApplicationTo(document, *path))
+        return std::nullopt;
+    return path;
 }
 
 } // namespace kib

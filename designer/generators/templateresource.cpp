@@ -33,28 +33,26 @@ std::optional<TemplateResource> ReadTemplateResource(std::span<const std::uint8_
     return resource;
 }
 
-void LoadTemplateResource(palmdb::ResourceList& list, const QString& fileName, TemplatePresence presence)
+bool LoadTemplateResource(palmdb::ResourceList& list, const QString& fileName)
 {
     const QString path = framework::ProgramFolder() + fileName;
-    if (!QFileInfo::exists(path)) {
-        if (presence == TemplatePresence::Expected)
-            Tell(QStringLiteral("Cannot find the file \"%1\". Resource will not be added.").arg(fileName));
-        return;
-    }
+    if (!QFileInfo::exists(path))
+        return false;
     QByteArray bytes;
     QString error;
     if (!framework::ReadWholeFile(path, bytes, &error)) {
         Tell(error + QStringLiteral(". Resource will not be added."));
-        return;
+        return true;
     }
     auto resource = ReadTemplateResource(
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
     if (!resource) {
         Tell(QStringLiteral("The file \"%1\" is shorter than its header says. Resource will not be added.")
                  .arg(fileName));
-        return;
+        return true;
     }
     list.AddResource(resource->type, resource->id, std::move(resource->data));
+    return true;
 }
 
 } // namespace kib

@@ -24,12 +24,10 @@ struct TemplateResource {
 // than the data size the header states.
 std::optional<TemplateResource> ReadTemplateResource(std::span<const std::uint8_t> file);
 
-// Whether the user hears of a template file that is not there. The standard templates
-// belong to every application; the custom ones are there only when someone put them there.
-enum class TemplatePresence { Expected, Optional };
-
 // Adds the resource of the template file `fileName` in the program folder to `list`.
-// A missing or damaged file adds nothing; generation goes on without it.
-void LoadTemplateResource(palmdb::ResourceList& list, const QString& fileName, TemplatePresence presence);
+// A missing or damaged file adds nothing; generation goes on without it. A damaged file is
+// told at once; false for a file that is not there, which the caller reports, all of them
+// in one message.
+bool LoadTemplateResource(palmdb::ResourceList& list, const QString& fileName);
 
 } // namespace kib

@@ -84,7 +84,7 @@ bool GenerateWebApplicationTo(CKibDoc& document, const QString& folder)
     return true;
 }
 
-bool GenerateWebApplication(CKibDoc& document)
+std::optional<QString> GenerateWebApplication(CKibDoc& document)
 {
     framework::FileDialogRequest request;
     request.mode = framework::FileDialogRequest::Mode::Folder;
@@ -92,7 +92,9 @@ bool GenerateWebApplication(CKibDoc& document)
     if (!document.PathName().isEmpty())
         request.initialPath = QFileInfo(document.PathName()).absolutePath();
     const std::optional<QString> folder = framework::AskFileName(request);
-    return folder && GenerateWebApplicationTo(document, *folder);
+    if (!folder || !GenerateWebApplicationTo(document, *folder))
+        return std::nullopt;
+    return folder;
 }
 
 } // namespace kib

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace kib {
 
 class CKibDoc;
@@ -11,8 +13,9 @@ class CKibDoc;
 // of the program folder's "webruntime" inlined), a web app manifest, its icons and a service
 // worker that keeps the application available offline once served over HTTP.
 
-// The menu command: asks for the folder, then generates. False when cancelled or failed.
-bool GenerateWebApplication(CKibDoc& document);
+// The menu command: asks for the folder, then generates. The folder written, none when
+// cancelled or failed.
+std::optional<QString> GenerateWebApplication(CKibDoc& document);
 
 // Writes the application into `folder`, creating it when needed. Failures are told to the
 // user; true when every file was written.

@@ -89,6 +89,17 @@ const char* Caption(int templateNumber)
     }
 }
 
+const char* HelpSection(int templateNumber)
+{
+    switch (Normalized(templateNumber)) {
+    case kField: return "prop-field";
+    case kButton: return "prop-button";
+    case kPopupList: return "prop-popup";
+    case kTable: return "prop-table";
+    default: return "prop-control";
+    }
+}
+
 void FillLists(DialogControls& controls, int templateNumber)
 {
     const int normalized = Normalized(templateNumber);

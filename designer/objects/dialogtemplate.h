@@ -16,6 +16,8 @@ inline constexpr int kTable = 143;
 // One of the five; any other number is taken as the control template.
 int Normalized(int templateNumber);
 const char* Caption(int templateNumber);
+// The section of the help page that describes the dialog.
+const char* HelpSection(int templateNumber);
 // Puts the fixed entries of the template's lists into them (fonts, field types, actions,
 // columns, "(None)"), as the template carries them before the dialog opens.
 void FillLists(DialogControls& controls, int templateNumber);

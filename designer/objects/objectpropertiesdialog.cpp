@@ -15,6 +15,7 @@
 #include "dialogtemplate.h"
 #include "formimage.h"
 #include "formobject.h"
+#include "framework/helprequest.h"
 #include "framework/windows1252.h"
 #include "printconfigurationdialog.h"
 #include "propertiestemplates.h"
@@ -48,11 +49,16 @@ ObjectPropertiesDialog::ObjectPropertiesDialog(FormObject& object, QWidget* pare
     const SharedControls shared = MakeSharedControls(factory);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(LayOutPropertiesTemplate(templateNumber, factory, shared));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     controls_[SharedControl::kOk] = buttons->button(QDialogButtonBox::Ok);
     controls_[SharedControl::kCancel] = buttons->button(QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &ObjectPropertiesDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ObjectPropertiesDialog::reject);
+    const QString helpSection = QString::fromLatin1(DialogTemplate::HelpSection(templateNumber));
+    // Help never takes the focus, so that a field being left is not checked on the way.
+    buttons->button(QDialogButtonBox::Help)->setFocusPolicy(Qt::NoFocus);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [this, helpSection] { framework::RequestHelp(this, helpSection); });
+    framework::AddHelpKey(*this, helpSection);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -16,6 +16,7 @@
 #include "controlfactory.h"
 #include "dialogsupport.h"
 #include "enterkeyclicks.h"
+#include "framework/helprequest.h"
 #include "framework/windows1252.h"
 
 namespace kib {
@@ -29,6 +30,7 @@ constexpr int kLabelEdit = 1118;
 constexpr int kAddButton = 1111;
 constexpr int kRemoveButton = 1112;
 constexpr int kItemList = 1113;
+const QString kHelpSection = QStringLiteral("print");
 
 struct Column {
     const char* title;
@@ -84,7 +86,7 @@ PrintConfigurationDialog::PrintConfigurationDialog(PrintDefinition items, QWidge
     list_->setHeaderLabels(titles);
     list_->setMinimumWidth(listWidth + 2 * list_->frameWidth());
 
-    auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     controls_[1] = ok->button(QDialogButtonBox::Ok);
     controls_[2] = ok->button(QDialogButtonBox::Cancel);
 
@@ -97,6 +99,8 @@ PrintConfigurationDialog::PrintConfigurationDialog(PrintDefinition items, QWidge
     connect(remove, &QPushButton::clicked, this, &PrintConfigurationDialog::Remove);
     connect(ok, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ok, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(ok, &QDialogButtonBox::helpRequested, this, [this] { framework::RequestHelp(this, kHelpSection); });
+    framework::AddHelpKey(*this, kHelpSection);
     Refill();
 }
 

@@ -304,6 +304,16 @@ void AppProperties::DeleteSelectedForms()
                                QString::fromLatin1(kAppCaption), framework::MessageIcon::Warning);
         return;
     }
+    // Deleting takes the form's objects with it; a slip of the Delete key must not.
+    framework::Message question;
+    question.text = QStringLiteral("Delete the form \"%1\" and all its objects?")
+                        .arg(FromDesignerText(document_.Form(slot)->name));
+    question.caption = QString::fromLatin1(kAppCaption);
+    question.icon = framework::MessageIcon::Question;
+    question.buttons = framework::MessageButtons::YesNo;
+    question.defaultAnswer = framework::MessageAnswer::No;
+    if (framework::ShowMessage(question) != framework::MessageAnswer::Yes)
+        return;
     document_.DeleteForm(slot);
 }
 

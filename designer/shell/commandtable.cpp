@@ -111,6 +111,7 @@ constexpr std::array kMainAccelerators = std::to_array<Accelerator>({
     {EditUndo, "Ctrl+Z"},
     {EditRedo, "Ctrl+Y"},
     {EditRedo, "Ctrl+Shift+Z"},
+    {AppExit, "Ctrl+Q"},
 });
 
 constexpr std::array kDesignerAccelerators = std::to_array<Accelerator>({

@@ -1,8 +1,12 @@
 #include "documentmanager.h"
 
+#include <QDir>
 #include <QFileInfo>
 
+#include "designer/appcaption.h"
 #include "designer/document/kibdoc.h"
+#include "framework/messageservice.h"
+#include "projectlock.h"
 #include "projectfiledialog.h"
 #include "projectwindows.h"
 #include "recentfilelist.h"
@@ -40,6 +44,19 @@ ProjectWindows* DocumentManager::OpenDocument()
     return path ? OpenDocumentFile(*path) : nullptr;
 }
 
+bool DocumentManager::AskOpenReadOnly(const QString& path, const QString& holder)
+{
+    framework::Message question;
+    question.text = QStringLiteral("%1 is already open in another designer (%2).\n\nOpen it read-only? You can then "
+                                   "save your changes only under another name. Choose No to leave it closed.")
+                        .arg(QDir::toNativeSeparators(path), holder);
+    question.caption = QString::fromLatin1(kAppCaption);
+    question.icon = framework::MessageIcon::Question;
+    question.buttons = framework::MessageButtons::YesNo;
+    question.defaultAnswer = framework::MessageAnswer::No;
+    return framework::ShowMessage(question) == framework::MessageAnswer::Yes;
+}
+
 ProjectWindows* DocumentManager::FindOpen(const QString& path) const
 {
     const QString wanted = QFileInfo(path).canonicalFilePath();
@@ -57,11 +74,25 @@ ProjectWindows* DocumentManager::OpenDocumentFile(const QString& name)
         open->EditApplicationProperties();
         return open;
     }
+    auto lock = std::make_unique<ProjectLock>(path);
+    bool readOnly = false;
+    switch (lock->TryLock()) {
+    case ProjectLock::Result::Locked: break;
+    case ProjectLock::Result::Unavailable: lock.reset(); break;
+    case ProjectLock::Result::HeldByOther:
+        if (!AskOpenReadOnly(path, lock->Holder()))
+            return nullptr;
+        readOnly = true;
+        lock.reset();
+        break;
+    }
     auto document = std::make_unique<CKibDoc>();
     if (!document->OpenDocument(path))
         return nullptr;
     const bool converted = document->ConvertedOnLoad();
     ProjectWindows* project = Adopt(std::move(document));
+    project->SetFileLock(std::move(lock), readOnly);
+    project->RememberFileState();
     // A converted project shows every form, whose windows store them in the new layout.
     if (converted)
         for (int index = 0; index < ProjectData::kFormCount; ++index)

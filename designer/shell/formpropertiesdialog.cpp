@@ -14,6 +14,7 @@
 #include "designer/document/formslot.h"
 #include "designertext.h"
 #include "fieldleave.h"
+#include "framework/helprequest.h"
 #include "framework/messageservice.h"
 #include "framework/windows1252validator.h"
 #include "helpwindow.h"
@@ -21,6 +22,8 @@
 namespace kib {
 
 namespace {
+
+const QString kHelpSection = QStringLiteral("formprops");
 
 QLineEdit* Field(const char* name, int maxLength)
 {
@@ -93,7 +96,8 @@ void FormPropertiesDialog::CreateControls()
     auto* help = new QPushButton(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("help"));
     help->setFocusPolicy(Qt::NoFocus);
-    connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this); });
+    connect(help, &QPushButton::clicked, this, [this] { ShowHelp(this, kHelpSection); });
+    framework::AddHelpKey(*this, kHelpSection);
 
     auto* database = new QGridLayout;
     database->addWidget(primary_, 0, 0, 1, 2);

@@ -1,11 +1,13 @@
 #include "helpwindow.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QPointer>
 
 #include "designer/appcaption.h"
+#include "framework/helprequest.h"
 #include "framework/messageservice.h"
 #include "framework/programfolder.h"
 #include "pictures.h"
@@ -32,6 +34,48 @@ QWidget* MainWindowOf(QWidget* owner)
     return nullptr;
 }
 
+// The modal dialog that `owner` belongs to, if any.
+QDialog* ModalDialogOf(QWidget* owner)
+{
+    auto* dialog = owner ? qobject_cast<QDialog*>(owner->window()) : nullptr;
+    return dialog && dialog->isModal() ? dialog : nullptr;
+}
+
+// A modal dialog blocks every window but its own children: the help window becomes one of
+// them while the dialog is open, and goes back to the main window, still showing, after.
+void Reparent(HelpWindow& window, QWidget* parent)
+{
+    if (window.parentWidget() == parent)
+        return;
+    const QRect geometry = window.geometry();
+    window.setParent(parent, window.windowFlags());
+    window.setGeometry(geometry);
+}
+
+void KeepAboveDialog(HelpWindow& window, QDialog* dialog, QWidget* mainWindow)
+{
+    if (!dialog) {
+        Reparent(window, mainWindow);
+        return;
+    }
+    Reparent(window, dialog);
+    // A dialog opened from another one (Print Configuration from a button's properties)
+    // hands the window on to the one below it.
+    QPointer<QWidget> below(dialog->parentWidget());
+    QPointer<HelpWindow> help(&window);
+    QObject::connect(
+        dialog, &QDialog::finished, &window,
+        [help, below, mainWindow = QPointer<QWidget>(mainWindow)] {
+            if (!help)
+                return;
+            const bool shown = help->isVisible();
+            KeepAboveDialog(*help, ModalDialogOf(below), mainWindow);
+            if (shown)
+                help->show();
+        },
+        Qt::SingleShotConnection);
+}
+
 } // namespace
 
 HelpWindow::HelpWindow(const QString& path, QWidget* parent)
@@ -41,7 +85,7 @@ HelpWindow::HelpWindow(const QString& path, QWidget* parent)
     setWindowIcon(ApplicationIcon());
 }
 
-void ShowHelp(QWidget* owner)
+void ShowHelp(QWidget* owner, const QString& section)
 {
     const QString path = framework::ProgramFolder() + QString::fromLatin1(kHelpFileName);
     const QFileInfo file(path);
@@ -50,10 +94,17 @@ void ShowHelp(QWidget* owner)
                                framework::MessageIcon::Warning);
         return;
     }
+    QWidget* mainWindow = MainWindowOf(owner);
     QPointer<HelpWindow>& window = Instance();
     if (!window)
-        window = new HelpWindow(path, MainWindowOf(owner));
-    window->ShowPage(path);
+        window = new HelpWindow(path, mainWindow);
+    KeepAboveDialog(*window, ModalDialogOf(owner), mainWindow);
+    window->ShowPage(path, section);
+}
+
+void InstallHelpHandler()
+{
+    framework::SetHelpHandler([](QWidget* from, const QString& section) { ShowHelp(from, section); });
 }
 
 HelpWindow* OpenHelpWindow() { return Instance(); }

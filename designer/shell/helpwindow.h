@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "framework/helpbrowser.h"
 
 namespace kib {
@@ -15,9 +17,14 @@ public:
     explicit HelpWindow(const QString& path, QWidget* parent = nullptr);
 };
 
-// Opens the contents of the help in the help window (one for the whole program), or says
-// "Failed to launch help." when the help file cannot be read.
-void ShowHelp(QWidget* owner);
+// Opens the help in the help window (one for the whole program) at `section`, an anchor of
+// the page (its contents when empty), or says "Failed to launch help." when the help file
+// cannot be read. Asked from a modal dialog, the window stays above that dialog and takes
+// input while it is open; afterwards it belongs to the main window again.
+void ShowHelp(QWidget* owner, const QString& section = {});
+
+// Dialogs' Help buttons and F1 keys come here from now on.
+void InstallHelpHandler();
 
 // The help window when it is open, for tests.
 HelpWindow* OpenHelpWindow();

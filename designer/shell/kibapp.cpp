@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QTimer>
 
 #include "aboutdialog.h"
 #include "designer/appcaption.h"
@@ -16,12 +17,15 @@
 #include "helpwindow.h"
 #include "mainframe.h"
 #include "pictures.h"
+#include "singleinstance.h"
 #include "splashwindow.h"
 #include "tipdialog.h"
 
 namespace kib {
 
 namespace {
+
+constexpr int kRetryOpenMs = 300;
 
 // Without a screen for people (tests, headless runs) nobody can answer a window.
 bool Unattended()
@@ -57,13 +61,32 @@ bool CKibApp::InitInstance(const QStringList& arguments)
     }
     if (!options.programFolder.isEmpty())
         framework::SetProgramFolder(options.programFolder);
+    const QStringList files = options.projectFile.isEmpty() ? QStringList() : QStringList{options.projectFile};
+    if (!options.newInstance) {
+        if (SingleInstance::HandOver(files)) {
+            handedOver_ = true;
+            return false;
+        }
+        instance_ = std::make_unique<SingleInstance>();
+        // Without the socket this designer still works; it only cannot take files handed over.
+        if (!instance_->Listen())
+            instance_.reset();
+    }
 
     // Every window of the designer shows its icon, message boxes and file dialogs included.
     QApplication::setWindowIcon(ApplicationIcon());
+    InstallHelpHandler();
     mainFrame_ = std::make_unique<CMainFrame>();
     documents_ = std::make_unique<DocumentManager>(*mainFrame_, recentFiles_);
     mainFrame_->SetApplicationCommands(this);
     mainFrame_->SetRecentFiles(&recentFiles_);
+    mainFrame_->SetFileOpener([this](const QStringList& files) {
+        for (const QString& file : files)
+            documents_->OpenDocumentFile(file);
+    });
+    mainFrame_->RestoreLayout();
+    if (instance_)
+        connect(instance_.get(), &SingleInstance::filesReceived, this, &CKibApp::OpenHandedOver);
     mainFrame_->SetCloseQuery([this] {
         if (!documents_->SaveAllModified())
             return false;
@@ -80,6 +103,20 @@ bool CKibApp::InitInstance(const QStringList& arguments)
     if (TipOfTheDay::ShowAtStartup())
         ShowTipOfTheDay();
     return true;
+}
+
+void CKibApp::OpenHandedOver(const QStringList& files)
+{
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(kRetryOpenMs, this, [this, files] { OpenHandedOver(files); });
+        return;
+    }
+    if (mainFrame_->isMinimized())
+        mainFrame_->showNormal();
+    mainFrame_->raise();
+    mainFrame_->activateWindow();
+    for (const QString& file : files)
+        documents_->OpenDocumentFile(file);
 }
 
 void CKibApp::ShowTipOfTheDay()

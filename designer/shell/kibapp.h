@@ -14,6 +14,7 @@ namespace kib {
 
 class CMainFrame;
 class DocumentManager;
+class SingleInstance;
 
 // The designer application: starts the designer (program folder, command line, settings,
 // main window, splash, the project named on the command line, the tip of the day) and
@@ -26,8 +27,10 @@ public:
     CKibApp();
     ~CKibApp() override;
 
-    // The start-up; false when the program must end (a command line it cannot carry out).
+    // The start-up; false when the program must end (a command line it cannot carry out,
+    // or its project handed to the designer that already runs: HandedOver()).
     bool InitInstance(const QStringList& arguments);
+    bool HandedOver() const { return handedOver_; }
 
     CMainFrame& MainFrame() { return *mainFrame_; }
     DocumentManager& Documents() { return *documents_; }
@@ -41,11 +44,15 @@ public:
 private:
     void OpenRecentFile(int entry);
     void PrintSetup();
+    // Files another designer handed over: opened once no dialog is waiting for an answer.
+    void OpenHandedOver(const QStringList& files);
 
     RecentFileList recentFiles_;
     std::unique_ptr<CMainFrame> mainFrame_;
     std::unique_ptr<DocumentManager> documents_;
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<SingleInstance> instance_;
+    bool handedOver_ = false;
 };
 
 } // namespace kib

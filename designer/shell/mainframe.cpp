@@ -2,12 +2,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMimeData>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 
@@ -15,6 +19,8 @@
 #include "commandactions.h"
 #include "commandtable.h"
 #include "designer/commandids.h"
+#include "framework/settings.h"
+#include "helpwindow.h"
 #include "objectbuttondrag.h"
 #include "pictures.h"
 #include "projectwindows.h"
@@ -29,12 +35,41 @@ namespace {
 constexpr int kUpdateIntervalMs = 250;
 constexpr const char* kStateTextProperty = "kibStateText";
 const QString kWindowMenuTitle = QStringLiteral("&Window");
+const QString kGeometryKey = QStringLiteral("MainWindow/Geometry");
+const QString kStateKey = QStringLiteral("MainWindow/State");
+// Bumped when the toolbars change, so that an old layout is not forced on new bars.
+constexpr int kToolbarStateVersion = 1;
 
 MenuBarId MenuBarFor(const CChildFrame* child)
 {
     if (!child)
         return MenuBarId::NoProject;
     return child->FrameKind() == CChildFrame::Kind::Properties ? MenuBarId::Properties : MenuBarId::Designer;
+}
+
+// The section of the help page about the active window.
+QString HelpSectionFor(const CChildFrame* child)
+{
+    if (!child)
+        return {};
+    switch (child->FrameKind()) {
+    case CChildFrame::Kind::Properties: return QStringLiteral("appprops");
+    case CChildFrame::Kind::Form: return QStringLiteral("designer");
+    case CChildFrame::Kind::IconEditor: return QStringLiteral("icon");
+    }
+    return {};
+}
+
+// The project files among dropped URLs.
+QStringList ProjectFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (!data)
+        return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile() && url.toLocalFile().endsWith(QLatin1String(".pfa"), Qt::CaseInsensitive))
+            files << url.toLocalFile();
+    return files;
 }
 
 } // namespace
@@ -51,9 +86,14 @@ CMainFrame::CMainFrame()
         resize(screen->geometry().width(), screen->geometry().height() - 60);
     }
     setCentralWidget(mdiArea_);
+    setAcceptDrops(true);
+    // Closing a window returns to the one used before it, not to whichever was opened first:
+    // what the user types next stays in the project they were working on.
+    mdiArea_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     // Keys of every command work in every window, whether or not a menu shows the command.
     addActions(QList<QAction*>(actions_->All().begin(), actions_->All().end()));
     connect(actions_, &CommandActions::commandTriggered, this, &CMainFrame::RouteCommand);
+    CreateWindowKeys();
 
     CreateToolbars();
     status_ = new StatusPanes(*statusBar());
@@ -62,6 +102,8 @@ CMainFrame::CMainFrame()
 
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] {
         SwitchMenuBar(MenuBarFor(ActiveChild()));
+        // The object text belonged to the window that was active.
+        SetStatusMessage(QString::fromLatin1(kReadyMessage));
         UpdateFrameTitle();
         UpdateCommandStates();
     });
@@ -76,6 +118,21 @@ CMainFrame::CMainFrame()
 }
 
 CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::CreateWindowKeys()
+{
+    // Keys without a menu item: close the active window, help on it.
+    closeWindow_ = new QAction(QStringLiteral("Close Window"), this);
+    closeWindow_->setObjectName(QStringLiteral("closeWindow"));
+    closeWindow_->setShortcuts({QKeySequence(QStringLiteral("Ctrl+W")), QKeySequence(QStringLiteral("Ctrl+F4"))});
+    connect(closeWindow_, &QAction::triggered, mdiArea_, &QMdiArea::closeActiveSubWindow);
+    addAction(closeWindow_);
+    auto* contextHelp = new QAction(QStringLiteral("Help"), this);
+    contextHelp->setObjectName(QStringLiteral("contextHelp"));
+    contextHelp->setShortcut(QKeySequence::HelpContents);
+    connect(contextHelp, &QAction::triggered, this, [this] { ShowHelp(this, HelpSectionFor(ActiveChild())); });
+    addAction(contextHelp);
+}
 
 QToolBar* CMainFrame::Toolbar(ToolbarId id) const
 {
@@ -216,10 +273,36 @@ CChildFrame* CMainFrame::ActiveChild() const
     return child && !child->isHidden() ? child : nullptr;
 }
 
+QPoint CMainFrame::CascadePosition(QSize size) const
+{
+    // Each new window sits one title bar below and right of the newest window, so that none
+    // hides another completely; at the edge of the area the row starts again at the corner.
+    const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList(QMdiArea::CreationOrder);
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if ((*it)->isHidden() || (*it)->isMinimized() || (*it)->isMaximized())
+            continue;
+        const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, *it);
+        const QPoint next = (*it)->pos() + QPoint(step, step);
+        const QSize area = mdiArea_->viewport()->size();
+        if (next.x() + size.width() > area.width() || next.y() + size.height() > area.height())
+            return {0, 0};
+        return next;
+    }
+    return {0, 0};
+}
+
 void CMainFrame::AddChildFrame(CChildFrame* frame, QSize size)
 {
+    const QPoint position = CascadePosition(size);
     mdiArea_->addSubWindow(frame);
-    frame->move(0, 0);
+    // The window's own menu closes with the same keys; two owners of a key make Qt give it
+    // to neither.
+    if (QMenu* menu = frame->systemMenu())
+        for (QAction* action : menu->actions())
+            for (const QKeySequence& keys : closeWindow_->shortcuts())
+                if (action->shortcuts().contains(keys))
+                    action->setShortcuts({});
+    frame->move(position);
     frame->resize(CChildFrame::kInitialSize);
     frame->resize(size);
     frame->show();
@@ -300,7 +383,46 @@ void CMainFrame::ShowDesignerPopupMenu(const QPoint& globalPos) { popupMenu_->po
 void CMainFrame::UpdateFrameTitle()
 {
     const CChildFrame* child = ActiveChild();
-    setWindowTitle(child ? QStringLiteral("Tesselvane - %1").arg(child->Project().Title()) : QStringLiteral("Tesselvane"));
+    // "[*]" is the desktop's marker of unsaved changes; a literal one in a name is doubled.
+    QString title = QStringLiteral("Tesselvane");
+    if (child) {
+        title += QStringLiteral(" - ") + QString(child->Project().Title()).replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+        if (child->Project().IsReadOnly())
+            title += QStringLiteral(" (read-only)");
+        title += QStringLiteral("[*]");
+    }
+    setWindowTitle(title);
+    setWindowModified(child && child->Project().Document().IsModified());
+}
+
+void CMainFrame::RestoreLayout()
+{
+    const auto settings = framework::OpenSettings();
+    restoreGeometry(settings->value(kGeometryKey).toByteArray());
+    restoreState(settings->value(kStateKey).toByteArray(), kToolbarStateVersion);
+}
+
+void CMainFrame::SaveLayout() const
+{
+    const auto settings = framework::OpenSettings();
+    settings->setValue(kGeometryKey, saveGeometry());
+    settings->setValue(kStateKey, saveState(kToolbarStateVersion));
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (openFiles_ && !ProjectFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QStringList files = ProjectFiles(event->mimeData());
+    if (!openFiles_ || files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened once the drop is over, so that the source is not kept waiting by a message.
+    QMetaObject::invokeMethod(this, [this, files] { openFiles_(files); }, Qt::QueuedConnection);
 }
 
 void CMainFrame::ArrangeIcons()
@@ -349,6 +471,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    SaveLayout();
     // Windows of our own outside this one (help) end with it.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->isWindow() && child->isVisible())

@@ -10,6 +10,7 @@
 #include "framework/commandtarget.h"
 #include "menutables.h"
 
+class QAction;
 class QMdiArea;
 class QMenu;
 class QTimer;
@@ -39,6 +40,12 @@ public:
     void SetCloseQuery(std::function<bool()> query) { closeQuery_ = std::move(query); }
     // The list the File menus show.
     void SetRecentFiles(const RecentFileList* files) { recentFiles_ = files; }
+    // Opens project files dropped on the window.
+    void SetFileOpener(std::function<void(const QStringList&)> open) { openFiles_ = std::move(open); }
+
+    // The window's size, position and toolbar layout from the settings, and back.
+    void RestoreLayout();
+    void SaveLayout() const;
 
     CommandActions& Actions() { return *actions_; }
     QMdiArea& MdiArea() { return *mdiArea_; }
@@ -69,21 +76,27 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateMenus();
     QMenu* CreatePopup(const MenuPopup& popup);
     void CreateToolbars();
     void CreateDesignerPopupMenu();
+    void CreateWindowKeys();
     // The menu bar follows the kind of the active window.
     void SwitchMenuBar(MenuBarId id);
     void OnMenuAboutToShow(QMenu& menu);
     void UpdateRecentFileItems();
     void UpdateWindowList(QMenu& menu);
     void ArrangeIcons();
+    // Where a new project window of `size` goes.
+    QPoint CascadePosition(QSize size) const;
     std::vector<framework::CommandTarget*> CommandChain() const;
 
     CommandActions* actions_;
+    QAction* closeWindow_ = nullptr;
     QMdiArea* mdiArea_;
     StatusPanes* status_;
     QMenu* popupMenu_ = nullptr;
@@ -95,6 +108,7 @@ private:
     framework::CommandTarget* application_ = nullptr;
     const RecentFileList* recentFiles_ = nullptr;
     std::function<bool()> closeQuery_;
+    std::function<void(const QStringList&)> openFiles_;
 };
 
 } // namespace kib

@@ -1,6 +1,7 @@
 #include "projectwindows.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 
 #include "appproperties.h"
@@ -34,6 +35,8 @@ void UndoState(const QUndoStack& history, bool undo, framework::CommandState& st
 ProjectWindows::ProjectWindows(CMainFrame& mainFrame, std::unique_ptr<CKibDoc> document)
     : mainFrame_(mainFrame), document_(std::move(document)), title_(FromDesignerText(document_->Data().appName))
 {
+    // The main window's title carries the modified marker of the active project.
+    connect(document_.get(), &CKibDoc::modifiedChanged, this, [this] { mainFrame_.UpdateFrameTitle(); });
 }
 
 ProjectWindows::~ProjectWindows()
@@ -175,15 +178,88 @@ bool ProjectWindows::EditFormProperties(int index)
     return true;
 }
 
-bool ProjectWindows::SaveTo(const QString& path) { return document_->SaveDocument(path); }
+void ProjectWindows::SetFileLock(std::unique_ptr<ProjectLock> lock, bool readOnly)
+{
+    lock_ = std::move(lock);
+    readOnly_ = readOnly;
+    mainFrame_.UpdateFrameTitle();
+}
 
-bool ProjectWindows::Save() { return PathName().isEmpty() ? SaveAs() : SaveTo(PathName()); }
+void ProjectWindows::RememberFileState()
+{
+    const QFileInfo file(PathName());
+    fileModified_ = file.exists() ? file.lastModified() : QDateTime();
+    fileSize_ = file.exists() ? file.size() : -1;
+}
+
+bool ProjectWindows::LockForSaving(const QString& path, std::unique_ptr<ProjectLock>& lock)
+{
+    lock = std::make_unique<ProjectLock>(path);
+    switch (lock->TryLock()) {
+    case ProjectLock::Result::Locked: return true;
+    case ProjectLock::Result::Unavailable: lock.reset(); return true;
+    case ProjectLock::Result::HeldByOther: break;
+    }
+    framework::ShowMessage(QStringLiteral("%1 is open in another designer (%2), so it was not saved. Save the project "
+                                          "under another name, or close it there first.")
+                               .arg(QDir::toNativeSeparators(path), lock->Holder()),
+                           QString::fromLatin1(kAppCaption), framework::MessageIcon::Warning);
+    lock.reset();
+    return false;
+}
+
+bool ProjectWindows::MayOverwrite(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists() || (file.lastModified() == fileModified_ && file.size() == fileSize_))
+        return true;
+    // Someone else (another designer, a copy, a version control update) wrote the file.
+    const framework::MessageAnswer answer = framework::ShowMessage(
+        QStringLiteral("%1 has been changed by another program since it was opened or last saved here.\n\nReplace "
+                       "those changes with this project? Choose No to keep the file as it is; you can save this "
+                       "project under another name.")
+            .arg(QDir::toNativeSeparators(path)),
+        QString::fromLatin1(kAppCaption), framework::MessageIcon::Warning, framework::MessageButtons::YesNo);
+    return answer == framework::MessageAnswer::Yes;
+}
+
+bool ProjectWindows::SaveTo(const QString& path)
+{
+    const bool sameFile = !PathName().isEmpty() && QFileInfo(path).absoluteFilePath() == QFileInfo(PathName()).absoluteFilePath();
+    std::unique_ptr<ProjectLock> newLock;
+    if ((!sameFile || readOnly_) && !LockForSaving(path, newLock))
+        return false;
+    if (sameFile && !MayOverwrite(path))
+        return false;
+    if (!document_->SaveDocument(path))
+        return false;
+    if (!sameFile || readOnly_)
+        lock_ = std::move(newLock);
+    readOnly_ = false;
+    RememberFileState();
+    mainFrame_.UpdateFrameTitle();
+    return true;
+}
+
+bool ProjectWindows::Save()
+{
+    if (PathName().isEmpty())
+        return SaveAs();
+    if (readOnly_) {
+        framework::ShowMessage(QStringLiteral("%1 is open read-only, because another designer has it open. Save the "
+                                              "project under another name.")
+                                   .arg(QDir::toNativeSeparators(PathName())),
+                               QString::fromLatin1(kAppCaption), framework::MessageIcon::Information);
+        return SaveAs();
+    }
+    return SaveTo(PathName());
+}
 
 bool ProjectWindows::SaveAs()
 {
     QString proposal = PathName();
     if (proposal.isEmpty())
-        proposal = QDir::current().filePath(ProposedFileName(title_));
+        proposal = QDir(LastProjectFolder()).filePath(ProposedFileName(title_));
     const std::optional<QString> path = AskProjectFileName(framework::FileDialogRequest::Mode::Save, proposal);
     if (!path || !SaveTo(*path))
         return false;
@@ -217,6 +293,8 @@ void ProjectWindows::CloseProject()
             (*it)->hide();
             (*it)->deleteLater();
         }
+    // The file is free for others as soon as the project is closed.
+    lock_.reset();
     mainFrame_.UpdateFrameTitle();
     emit closed(this);
 }
@@ -256,11 +334,21 @@ bool ProjectWindows::OnCommand(int id)
     case cmd::InsertForm: InsertForm(); return true;
     case cmd::GeneratePalm:
     case cmd::GeneratePocketPc:
-    case cmd::GenerateWeb: RunGenerationCommand(*document_, id); return true;
+    case cmd::GenerateWeb: ReportGenerated(RunGenerationCommand(*document_, id)); return true;
     case cmd::EditUndo: document_->UndoStack().undo(); return true;
     case cmd::EditRedo: document_->UndoStack().redo(); return true;
     default: return false;
     }
+}
+
+void ProjectWindows::ReportGenerated(const GeneratedFiles& generated)
+{
+    if (generated.files.isEmpty())
+        return;
+    // Where the files went, in the status bar for later and in a box for now.
+    mainFrame_.SetStatusMessage(GeneratedStatus(generated));
+    framework::ShowMessage(GeneratedMessage(generated), QString::fromLatin1(kAppCaption),
+                           framework::MessageIcon::Information);
 }
 
 bool ProjectWindows::OnUpdateCommand(int id, framework::CommandState& state) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,12 +11,14 @@
 #include <vector>
 
 #include "childframe.h"
+#include "projectlock.h"
 #include "designer/document/kibdoc.h"
 #include "framework/commandtarget.h"
 
 namespace kib {
 
 class CMainFrame;
+struct GeneratedFiles;
 
 // One open project: its document and the windows on it (the Application Properties window,
 // at most one designer window per form, at most one icon editor). Carries the project's
@@ -38,6 +41,13 @@ public:
     void SetTitle(const QString& title);
     // Where the project was opened from or last saved; empty for a new project.
     QString PathName() const { return document_->PathName(); }
+
+    // The lock that marks the project's file as open here (none where none could be made).
+    // Read-only: another designer holds the file, so it is saved only under another name.
+    void SetFileLock(std::unique_ptr<ProjectLock> lock, bool readOnly);
+    bool IsReadOnly() const { return readOnly_; }
+    // The file as it was loaded or last saved, to see whether someone changed it since.
+    void RememberFileState();
 
     // The windows.
     void EditApplicationProperties();
@@ -81,6 +91,11 @@ private:
     CChildFrame* AddFrame(CChildFrame::Kind kind, std::unique_ptr<QWidget> view, int formIndex, QSize size);
     void UpdateFrameTitles();
     bool SaveTo(const QString& path);
+    // The lock for saving to `path`; false when another designer holds it (the user is told).
+    bool LockForSaving(const QString& path, std::unique_ptr<ProjectLock>& lock);
+    // False when the file changed since it was loaded or saved and the user keeps it.
+    bool MayOverwrite(const QString& path);
+    void ReportGenerated(const GeneratedFiles& generated);
 
     CMainFrame& mainFrame_;
     std::unique_ptr<CKibDoc> document_;
@@ -91,6 +106,10 @@ private:
     // Every window in the order it was opened; the window numbers follow it.
     std::vector<QPointer<CChildFrame>> windows_;
     bool closing_ = false;
+    std::unique_ptr<ProjectLock> lock_;
+    bool readOnly_ = false;
+    QDateTime fileModified_;
+    qint64 fileSize_ = -1;
 };
 
 } // namespace kib

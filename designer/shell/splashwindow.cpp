@@ -98,6 +98,12 @@ bool SplashWindow::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         return true;
     }
+    // A message or dialog at start-up (a project that failed to open) must be seen and
+    // answered, not hidden behind the picture that stays on top.
+    if (event->type() == QEvent::Show && static_cast<QWidget*>(watched)->isModal()) {
+        HideSplash();
+        return false;
+    }
     if (EndsSplash(event)) {
         HideSplash();
         return true;

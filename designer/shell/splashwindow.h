@@ -6,7 +6,8 @@
 namespace kib {
 
 // The picture shown once while the designer starts: for 1.5 seconds, or until a key or a
-// mouse button is pressed anywhere in the program; that press is used up.
+// mouse button is pressed anywhere in the program (that press is used up), or until a
+// message or dialog opens.
 class SplashWindow : public QWidget {
     Q_OBJECT
 

@@ -709,10 +709,11 @@ void CKibView::Paste()
     const auto image = ObjectClipboard::Objects();
     if (!image)
         return;
-    // The pasted objects become the selection.
+    // The pasted objects become the selection, and the text about the old one goes.
     for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot)
         if (FormObject* object = objects_.At(slot); object && object->shownState != kNotShown)
             object->requestedState = kNormal;
+    ShowReadyStatus();
     // A full form takes nothing in, and is then no different from before: no step.
     if (objects_.LoadFormImage(&*image, true))
         RefreshForm();
@@ -721,6 +722,8 @@ void CKibView::Paste()
 void CKibView::DeleteSelection()
 {
     DeleteSelected(objects_);
+    // The status bar spoke of an object that is gone.
+    ShowReadyStatus();
     RefreshForm();
 }
 

@@ -65,7 +65,8 @@ TEST(DamagedInput, BrokenProjectFilesAreRefusedAsUnexpectedFormat)
         CKibDoc doc;
         doc.Data().appName = "Untouched";
         EXPECT_FALSE(doc.OpenDocument(folder.filePath(name)));
-        EXPECT_EQ(messages->texts(), QStringList{"Unexpected file format."});
+        EXPECT_EQ(messages->texts(),
+                  QStringList{"Unexpected file format.\n" + name + " is not a Tesselvane project, or it is damaged."});
         EXPECT_EQ(doc.Data().appName, "Untouched");
         EXPECT_TRUE(doc.PathName().isEmpty());
     }

@@ -257,7 +257,8 @@ TEST(ProjectFile, OpenAndSaveUseTheFileAndReportFailures)
     QString cause;
     EXPECT_FALSE(doc.SaveDocument(dir.filePath("no/such/folder/x.pfa"), &cause));
     EXPECT_FALSE(cause.isEmpty());
-    EXPECT_EQ(messages->texts(), (QStringList{"Failed to open document.", "Failed to save document.\n" + cause}));
+    EXPECT_EQ(messages->texts(), (QStringList{"Failed to open document.\n" + dir.filePath("absent.pfa") + " does not exist.",
+                                              "Failed to save document.\n" + cause}));
     EXPECT_TRUE(cause.startsWith("Cannot write x.pfa: ")) << cause.toStdString();
     EXPECT_EQ(doc.PathName(), path);
 }

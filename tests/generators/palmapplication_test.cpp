@@ -21,6 +21,7 @@
 #include "designer/objects/tableobject.h"
 #include "framework/filedialogservice.h"
 #include "framework/messagerecorder.h"
+#include "framework/programfolder.h"
 #include "palmdb/databasereader.h"
 #include "palmdb/fourcharcode.h"
 #include "palmdb/palmtime.h"
@@ -101,6 +102,15 @@ PalmBytes FormHeader(int formId, int objectCount, std::uint8_t attributes = 0x80
 std::vector<std::uint8_t> TextFieldRecord(const std::string& id, int objectId, int kind = 3, const std::string& equation = {})
 {
     return PalmBytes().text(id).u16(static_cast<unsigned>(objectId)).u16(static_cast<unsigned>(kind)).text(equation).zeroTo(108).bytes;
+}
+
+// The one message about the standard templates the program folder lacks.
+QString MissingTemplatesMessage(const QStringList& entries)
+{
+    return "These Palm program templates are missing from the folder " + framework::ProgramFolder() + ":\n    " +
+           entries.join("\n    ") +
+           "\n\nThe application is generated without them, so it lacks what they hold and will not run on a Palm "
+           "handheld. Copy the templates into that folder and generate the application again.";
 }
 
 } // namespace
@@ -344,9 +354,9 @@ TEST_F(PalmGeneration, MissingAndDamagedTemplatesAddNothingAndAreTold)
     const QStringList expected{
         "The file \"Code1.pfd\" is shorter than its header says. Resource will not be added.",
         "The file \"Code0.pfd\" is shorter than its header says. Resource will not be added.",
-        "Cannot find the file \"Debug.pfd\". Resource will not be added.",
-        "Cannot find the file \"Menubar.pfd\". Resource will not be added.",
-        "Cannot find the file \"Verify.pfd\". Resource will not be added.",
+        MissingTemplatesMessage({"Debug.pfd (the program's debugging resource)",
+                                 "Menubar.pfd (the menu bar of every form)",
+                                 "Verify.pfd (the program's confirmation alert)"}),
         "The file \"Custom3.pfd\" is shorter than its header says. Resource will not be added.",
     };
     EXPECT_EQ(messages->texts(), expected);
@@ -361,10 +371,13 @@ TEST_F(PalmGeneration, OnlyTheStandardTemplatesAreMissedAloud)
     QTemporaryDir empty;
     ProgramFolderScope none(empty.path());
     const palmdb::ResourceList list = Build();
-    QStringList expected;
-    for (const char* name : {"Data0.pfd", "Code1.pfd", "Code0.pfd", "Debug.pfd", "Menubar.pfd", "Verify.pfd"})
-        expected << QStringLiteral("Cannot find the file \"%1\". Resource will not be added.").arg(QLatin1String(name));
-    EXPECT_EQ(messages->texts(), expected);
+    // All six in one message, none of the fifty custom ones.
+    EXPECT_EQ(messages->texts(),
+              QStringList{MissingTemplatesMessage({"Data0.pfd (the program's data)", "Code1.pfd (the program code)",
+                                                   "Code0.pfd (the program's start-up code)",
+                                                   "Debug.pfd (the program's debugging resource)",
+                                                   "Menubar.pfd (the menu bar of every form)",
+                                                   "Verify.pfd (the program's confirmation alert)"})});
     const std::vector<Entry> entries{{"tFRM", 1000}, {"tint", 100}, {"Talt", 998},
                                      {"tver", 1000}, {"tAIB", 1000}, {"tAIN", 1000}};
     EXPECT_EQ(Entries(list), entries);

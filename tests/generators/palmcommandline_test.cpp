@@ -179,7 +179,8 @@ TEST(PalmCommandLine, FailuresEndWithTheirOwnExitStatus)
     const QString templates = GeneratorData("templates");
 
     EXPECT_EQ(RunKib({"--generate-palm", folder.filePath("none.pfa"), folder.filePath("a.prc")}), kExitFailure);
-    EXPECT_EQ(messages->texts(), QStringList{"Failed to open document."});
+    EXPECT_EQ(messages->texts(),
+              QStringList{"Failed to open document.\n" + folder.filePath("none.pfa") + " does not exist."});
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("a.prc")));
 
     messages->clear();
@@ -229,7 +230,8 @@ TEST(PalmCommandLine, TheDesignerProgramGeneratesWithoutADisplay)
     EXPECT_EQ(ReadFile(output), ReadFile(folder.filePath("menu.prc")));
 
     EXPECT_EQ(run({"--generate-palm", folder.filePath("none.pfa"), output}, &errors), 1);
-    EXPECT_EQ(errors, QByteArray("Tesselvane: Failed to open document.\n"));
+    EXPECT_EQ(errors, "Tesselvane: Failed to open document.\n" + folder.filePath("none.pfa").toLocal8Bit() +
+                          " does not exist.\n");
     EXPECT_EQ(run({"--frobnicate"}, &errors), 2);
     EXPECT_EQ(errors, QByteArray("Tesselvane: Unknown option --frobnicate. See kib --help.\n"));
 }

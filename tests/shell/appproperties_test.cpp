@@ -62,7 +62,7 @@ TEST_F(AppPropertiesTest, ALongNameTitlesTheWindowsButOnlySixteenCharactersAreSt
 {
     Control<QLineEdit>("appName")->setText("ABCDEFGHIJKLMNOPQRST");
     EXPECT_EQ(project->PropertiesWindow()->windowTitle(), "ABCDEFGHIJKLMNOPQRST");
-    EXPECT_EQ(Frame().windowTitle(), "Tesselvane - ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(Frame().windowTitle(), "Tesselvane - ABCDEFGHIJKLMNOPQRST[*]");
     EXPECT_EQ(Doc().Data().appName, "ABCDEFGHIJKLMNOP");
     EXPECT_TRUE(Doc().IsModified());
     const std::vector<std::uint8_t> file = Doc().Store();
@@ -135,6 +135,15 @@ TEST_F(AppPropertiesTest, DeletingRefusesAnOpenFormAndMarksTheProject)
     Settle();
     project->ActivateWindow(project->PropertiesWindow());
     list->selectRow(0);
+    messages->clear();
+    // The question comes first; No keeps the form.
+    messages->scriptAnswer(framework::MessageAnswer::No);
+    Frame().RouteCommand(cmd::Delete);
+    EXPECT_EQ(messages->texts(), QStringList{"Delete the form \"Unlabled\" and all its objects?"});
+    EXPECT_EQ(messages->messages()[0].defaultAnswer, framework::MessageAnswer::No);
+    EXPECT_EQ(list->rowCount(), 1);
+    EXPECT_TRUE(Doc().Form(0)->inUse);
+    messages->scriptAnswer(framework::MessageAnswer::Yes);
     Frame().RouteCommand(cmd::Delete);
     EXPECT_EQ(list->rowCount(), 0);
     EXPECT_FALSE(Doc().Form(0)->inUse);
@@ -210,6 +219,7 @@ TEST_F(AppPropertiesTest, DeleteBelongsToTheTextFieldWhileItHasTheKeyboard)
     Frame().RouteCommand(cmd::Delete);
     EXPECT_TRUE(Doc().Form(0)->inUse);
     Control<QTableWidget>("formList")->setFocus();
+    messages->scriptAnswer(framework::MessageAnswer::Yes);
     Frame().RouteCommand(cmd::Delete);
     EXPECT_FALSE(Doc().Form(0)->inUse);
 }

@@ -228,7 +228,8 @@ TEST(KibApp, StartsWithTheProjectNamedOnTheCommandLineOrEndsWhenItCannot)
     }
     CKibApp failing;
     EXPECT_FALSE(failing.InitInstance({"kib", "--no-splash", folder.path("missing.pfa")}));
-    EXPECT_EQ(messages->texts(), QStringList{"Failed to open document."});
+    EXPECT_EQ(messages->texts(),
+              QStringList{"Failed to open document.\n" + folder.path("missing.pfa") + " does not exist."});
 }
 
 TEST(KibApp, ShowsTheTipOfTheDayAtStartUpWhenItsSettingIsOn)

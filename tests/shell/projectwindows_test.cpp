@@ -29,7 +29,7 @@ TEST_F(ShellTest, ANewProjectOpensInItsPropertiesWindowUnmodified)
     EXPECT_EQ(Frame().ActiveChild(), project.PropertiesWindow());
     EXPECT_EQ(Frame().CurrentMenuBar(), MenuBarId::Properties);
     EXPECT_EQ(project.PropertiesWindow()->windowTitle(), "Untitled");
-    EXPECT_EQ(Frame().windowTitle(), "Tesselvane - Untitled");
+    EXPECT_EQ(Frame().windowTitle(), "Tesselvane - Untitled[*]");
     EXPECT_FALSE(project.Document().IsModified());
     EXPECT_EQ(project.PropertiesWindow()->findChild<QTableWidget*>("formList")->rowCount(), 0);
 }
@@ -167,7 +167,8 @@ TEST_F(ShellTest, AFileThatCannotBeOpenedLeavesNoWindowAndLeavesTheRecentList)
     const QString path = QStringLiteral(TEST_DATA_DIR "/document/truncated-header.pfa");
     app.RecentFiles().Add(path);
     Frame().RouteCommand(cmd::FileMruFirst);
-    EXPECT_EQ(messages->texts(), QStringList{"Unexpected file format."});
+    EXPECT_EQ(messages->texts(),
+              QStringList{"Unexpected file format.\ntruncated-header.pfa is not a Tesselvane project, or it is damaged."});
     EXPECT_TRUE(app.Documents().Projects().empty());
     EXPECT_TRUE(app.RecentFiles().Files().isEmpty());
 }

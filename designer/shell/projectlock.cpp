@@ -1,0 +1,39 @@
+#include "projectlock.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kib {
+
+ProjectLock::ProjectLock(const QString& projectPath) : lockPath_(LockPathFor(projectPath)), lock_(lockPath_)
+{
+    // A designer may keep a project open for days: only a lock whose process has ended is stale.
+    lock_.setStaleLockTime(0);
+}
+
+QString ProjectLock::LockPathFor(const QString& projectPath)
+{
+    const QFileInfo file(projectPath);
+    return file.absoluteDir().filePath(QStringLiteral(".%1.lock").arg(file.fileName()));
+}
+
+ProjectLock::Result ProjectLock::TryLock()
+{
+    if (lock_.tryLock(0))
+        return Result::Locked;
+    return lock_.error() == QLockFile::LockFailedError ? Result::HeldByOther : Result::Unavailable;
+}
+
+QString ProjectLock::Holder() const
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    const QString owner = QFileInfo(lockPath_).owner();
+    const QString user = owner.isEmpty() ? QStringLiteral("unknown user") : QStringLiteral("user %1").arg(owner);
+    if (!lock_.getLockInfo(&pid, &host, &application))
+        return user;
+    return QStringLiteral("%1, process %2 on %3").arg(user).arg(pid).arg(host.isEmpty() ? QStringLiteral("this computer") : host);
+}
+
+} // namespace kib
