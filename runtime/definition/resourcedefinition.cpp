@@ -1,5 +1,6 @@
 #include "resourcedefinition.h"
 
+#include "framework/windows1252.h"
 #include "palmdb/bytereader.h"
 
 #include <algorithm>
@@ -31,7 +32,8 @@ bool readText(ByteReader& in, QString& out)
         (void)in.seek(start);
         return false;
     }
-    out = QString::fromLatin1(reinterpret_cast<const char*>(rest.data()), static_cast<qsizetype>(length));
+    // The designer writes its texts in the Palm's character set, Windows-1252.
+    out = framework::FromWindows1252(std::string_view(reinterpret_cast<const char*>(rest.data()), length));
     return true;
 }
 

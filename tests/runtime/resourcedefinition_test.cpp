@@ -105,3 +105,16 @@ TEST(ResourceDefinitionReader, LaterEntryWithTheSameIdWins)
     EXPECT_EQ(definition->forms().size(), 1u);
     EXPECT_EQ(definition->Form(1000).name, "Second");
 }
+
+// The designer writes texts in the Palm's character set: 0x80 is the euro sign, 0x93 and
+// 0x94 curly quotes, 0x96 a dash.
+TEST(ResourceDefinitionReader, TextsAreReadInThePalmCharacterSet)
+{
+    kib::ResourceDefinitionWriter writer;
+    ASSERT_TRUE(writer.AddFormDefinition(1000, "DATA", "SHOP", 1, 0, "Caf\xE9 \x96 \x80"));
+    ASSERT_TRUE(writer.AddControlDefinition(1000, 1001, kib::KindAndAction(4, 5), 36, 12, 20, 150, 0, "\x93Next\x94"));
+    const auto definition = parse(writer.Serialise());
+    ASSERT_TRUE(definition) << definition.error();
+    EXPECT_EQ(definition->Form(1000).name, QString::fromUtf8("Caf\u00E9 \u2013 \u20AC"));
+    EXPECT_EQ(definition->Control(1000, 1001).text, QString::fromUtf8("\u201CNext\u201D"));
+}

@@ -128,7 +128,8 @@ TEST_F(ShellTest, DeletingTheSelectedObjectClearsItsText)
     ASSERT_TRUE(Frame().RouteCommand(cmd::AddLabel));
     const FormObject* label = view->Objects().At(0);
     ASSERT_NE(label, nullptr);
-    const QPoint inside(label->bounds.left + 2, label->bounds.top + 2);
+    // The window opens zoomed: Palm pixels times the factor.
+    const QPoint inside = QPoint(label->bounds.left + 2, label->bounds.top + 2) * view->Zoom();
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, inside);
     ASSERT_TRUE(Frame().Status().Message().startsWith("x: ")) << Frame().Status().Message().toStdString();
     ASSERT_TRUE(Frame().RouteCommand(cmd::Delete));
