@@ -3,53 +3,24 @@
 #include <QString>
 
 #include <algorithm>
-#include <array>
 #include <optional>
+
+#include "framework/windows1252.h"
 
 namespace converter {
 
 namespace {
-
-// The characters of the Windows-1252 bytes 80 to 9F; A0 to FF are the characters of the same
-// number. The undefined 81, 8D, 8F, 90 and 9D stand for the control characters of their number.
-constexpr std::array<char32_t, 32> kHighControls{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 bool isAscii(QByteArrayView bytes)
 {
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-char32_t characterOf(unsigned char byte)
-{
-    return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char32_t(byte);
-}
-
 std::optional<char> byteOf(char32_t character)
 {
-    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
-        return char(character);
-    const auto found = std::find(kHighControls.begin(), kHighControls.end(), character);
-    if (found == kHighControls.end())
+    if (character > 0xFFFF || !framework::FitsWindows1252(QChar(char16_t(character))))
         return std::nullopt;
-    return char(0x80 + (found - kHighControls.begin()));
-}
-
-void appendUtf8(char32_t c, std::string& out)
-{
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
+    return framework::ToWindows1252(QString(QChar(char16_t(character)))).front();
 }
 
 // One UTF-8 character from `at` on: its code point and length, or nothing when the bytes
@@ -88,8 +59,7 @@ void AppendAsText(QByteArrayView palmBytes, TextEncoding encoding, std::string& 
         text.append(palmBytes.data(), std::size_t(palmBytes.size()));
         return;
     }
-    for (const char byte : palmBytes)
-        appendUtf8(characterOf(static_cast<unsigned char>(byte)), text);
+    text += framework::FromWindows1252(std::string_view(palmBytes.data(), std::size_t(palmBytes.size()))).toStdString();
 }
 
 palmdb::Result<QByteArray> PalmBytesOf(QByteArrayView text, TextEncoding encoding)
