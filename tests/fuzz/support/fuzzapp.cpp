@@ -1,9 +1,12 @@
 #include "fuzzapp.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+
+#include <cstdlib>
 
 #include "framework/programfolder.h"
 #include "quietmessages.h"
@@ -22,4 +25,7 @@ void StartFuzzApplication()
     // here keeps it out of every input's leak check.
     QImage warmUp(8, 8, QImage::Format_RGB32);
     QPainter(&warmUp).drawText(0, 8, QStringLiteral("Aa"));
+    // The application object is a static that outlives the per-thread font caches made after
+    // it; empty them first, so that the fonts the inputs loaded are freed at exit.
+    std::atexit([] { QFont::cleanup(); });
 }
