@@ -17,6 +17,7 @@
 #include "designer/objects/pushbuttonobject.h"
 #include "designer/objects/tableobject.h"
 #include "framework/messageservice.h"
+#include "generators/palmtestsupport.h"
 
 using namespace kib;
 
@@ -25,21 +26,10 @@ namespace {
 // Palm screen coordinates; the designer's view starts the screen at 20, 20.
 Bounds At(int left, int top, int width, int height) { return {left + 20, top + 20, left + 20 + width, top + 20 + height}; }
 
-template <class Kind>
-Kind& Add(ObjectTable& table, const Bounds& bounds, const std::string& text, const std::string& id = {})
-{
-    auto object = std::make_unique<Kind>();
-    object->Init(bounds, text, 0, &table);
-    object->objectId = id;
-    Kind& added = *object;
-    table.Insert(std::move(object));
-    return added;
-}
-
 FieldObject& AddField(ObjectTable& table, int top, const std::string& id, std::uint16_t type, const std::string& equation = {})
 {
-    Add<LabelObject>(table, At(2, top, 36, 11), id);
-    auto& field = Add<FieldObject>(table, At(40, top, 110, 11), {}, id);
+    AddObject<LabelObject>(table, At(2, top, 36, 11), id);
+    auto& field = AddObject<FieldObject>(table, At(40, top, 110, 11), {}, id);
     field.fieldAttributes |= FieldObject::kSingleLine;
     field.fieldType = type;
     if (!equation.empty()) {
@@ -52,7 +42,7 @@ FieldObject& AddField(ObjectTable& table, int top, const std::string& id, std::u
 PushButtonObject& AddButton(ObjectTable& table, int left, int top, const std::string& text, ButtonAction action,
                             int gotoForm = -1, bool createNew = false)
 {
-    auto& button = Add<PushButtonObject>(table, At(left, top, 30, 12), text);
+    auto& button = AddObject<PushButtonObject>(table, At(left, top, 30, 12), text);
     button.actionCode = gotoForm >= 0 ? static_cast<std::int16_t>(static_cast<int>(ButtonAction::FirstGotoForm) + gotoForm)
                                       : static_cast<std::int16_t>(action);
     button.createNew = createNew ? 1 : 0;
@@ -82,7 +72,7 @@ void RecordsForm(CKibDoc& doc, int index)
     AddField(table, 53, "CALC", 4, "QNTY * 2 + 1");
     AddField(table, 66, "DDUE", 5, "DATE + 7");
     AddField(table, 79, "BADC", 4, "QNTY +");
-    Add<CheckBoxObject>(table, At(2, 92, 60, 11), "In stock", "INST");
+    AddObject<CheckBoxObject>(table, At(2, 92, 60, 11), "In stock", "INST");
     using A = ButtonAction;
     AddButton(table, 0, 108, "New", A::CreateNewRecord);
     AddButton(table, 32, 108, "Del", A::DeleteCurrentRecord);
@@ -121,8 +111,8 @@ void ListsForm(CKibDoc& doc, int index)
     slot.name = "Lists";
     UseDatabase(slot, "ActLists", "LIST", true);
     ObjectTable table(&doc, index);
-    Add<PopupListObject>(table, At(40, 14, 60, 11), "Red\nGreen\nBlue\n", "COLR");
-    auto& pick = Add<PopupListObject>(table, At(40, 27, 60, 11), {}, "PICK");
+    AddObject<PopupListObject>(table, At(40, 14, 60, 11), "Red\nGreen\nBlue\n", "COLR");
+    auto& pick = AddObject<PopupListObject>(table, At(40, 27, 60, 11), {}, "PICK");
     pick.flags = PopupListObject::kDatabaseLink | PopupListObject::kLinkOtherFields;
     SetFixedText(pick.databaseType, "ACTR");
     SetFixedText(pick.databaseCreator, "TEST");
@@ -130,7 +120,7 @@ void ListsForm(CKibDoc& doc, int index)
     AddField(table, 40, "QNTY", 3);
     AddField(table, 53, "ALRM", 9);
     AddField(table, 66, "TIME", 2);
-    auto& rows = Add<TableObject>(table, At(2, 79, 120, 30), {}, "TABL");
+    auto& rows = AddObject<TableObject>(table, At(2, 79, 120, 30), {}, "TABL");
     SetFixedText(rows.sourceType, "ACTR");
     SetFixedText(rows.sourceCreator, "TEST");
     SetFixedText(rows.columnFieldIds[0], "NAME", 4);
@@ -142,7 +132,7 @@ void ListsForm(CKibDoc& doc, int index)
     auto& sum = AddField(table, 112, "SUMQ", 7);
     sum.hasEquation = 1;
     SetFixedText(sum.equation, "TABL\x01");
-    Add<DigitalInkObject>(table, At(2, 125, 60, 24), {}, "SKCH");
+    AddObject<DigitalInkObject>(table, At(2, 125, 60, 24), {}, "SKCH");
     AddButton(table, 120, 140, "Back", ButtonAction::NoAction, 0);
     slot.image = table.SaveFormImage(true);
 }
