@@ -5,22 +5,11 @@
 namespace kib {
 
 IconStrokeCommand::IconStrokeCommand(CKibDoc& document, const IconBytes& before, const IconBytes& after)
-    : QUndoCommand(QStringLiteral("Icon Stroke")), document_(document), before_(before), after_(after)
+    : SnapshotCommand(before, after, QStringLiteral("Icon Stroke")), document_(document)
 {
 }
 
-void IconStrokeCommand::undo() { Show(before_); }
-
-void IconStrokeCommand::redo()
-{
-    if (firstRedo_) {
-        firstRedo_ = false;
-        return;
-    }
-    Show(after_);
-}
-
-void IconStrokeCommand::Show(const IconBytes& icon)
+void IconStrokeCommand::Apply(const IconBytes& icon)
 {
     document_.Data().icon = icon;
     document_.UpdateAllViews(CKibDoc::kIconChanged);

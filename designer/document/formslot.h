@@ -28,6 +28,8 @@ struct FormSlot {
     // Filled by Palm generation from the form's objects; never stored.
     std::int32_t sortKey = 0;
     std::optional<FormImage> image;
+
+    bool operator==(const FormSlot&) const = default;
 };
 
 } // namespace kib

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFileInfo>
+#include <QSignalBlocker>
 
 #include "designer/appcaption.h"
 #include "framework/messageservice.h"
@@ -9,6 +10,7 @@
 #include "framework/windows1252.h"
 #include "designer/objects/objecttable.h"
 #include "formlinks.h"
+#include "formsnapshot.h"
 #include "projectfile.h"
 #include "shareddatabases.h"
 
@@ -65,6 +67,7 @@ FormSlot* CKibDoc::Form(int index)
 
 std::optional<int> CKibDoc::InsertForm()
 {
+    const FormTable before = SnapshotForms();
     for (int index = 0; index < ProjectData::kFormCount; ++index) {
         FormSlot& slot = data_.forms[static_cast<std::size_t>(index)];
         if (slot.inUse)
@@ -78,7 +81,15 @@ std::optional<int> CKibDoc::InsertForm()
         slot.image.reset();
         slot.useDefaultValues = 1;
         slot.primaryDatabaseForm = 0;
-        ForgetHistory();
+        if (modified_) {
+            RecordForms(QStringLiteral("Insert Form"), before);
+        } else {
+            // A new form alone is no change to save: its properties dialog's OK is. The step
+            // becomes the saved state without the flag going up and down on the way.
+            const QSignalBlocker quiet(undoStack_);
+            RecordForms(QStringLiteral("Insert Form"), before);
+            undoStack_.setClean();
+        }
         UpdateAllViews(kFormTableChanged);
         return index;
     }
@@ -91,6 +102,7 @@ bool CKibDoc::DeleteForm(int index)
     FormSlot* slot = Form(index);
     if (!slot || slot->liveObjects)
         return false;
+    const FormTable before = SnapshotForms();
     const std::string name = slot->name;
     slot->inUse = false;
     slot->name.clear();
@@ -99,9 +111,8 @@ bool CKibDoc::DeleteForm(int index)
     slot->databaseCreator.clear();
     slot->image.reset();
     const std::vector<std::string> lost = UnlinkForm(data_, index);
-    ForgetHistory();
+    RecordForms(QStringLiteral("Delete Form"), before);
     UpdateAllViews(kFormTableChanged);
-    SetModifiedFlag();
     if (!lost.empty())
         Tell(LostLinksMessage(name, lost), framework::MessageIcon::Information);
     return true;
@@ -124,11 +135,51 @@ void CKibDoc::SetModifiedFlag(bool modified)
     SetModified(modified);
 }
 
-void CKibDoc::ForgetHistory()
+void CKibDoc::ChangeApplication(ApplicationField field, const ApplicationFields& fields)
 {
-    const bool modified = modified_;
-    undoStack_.clear(); // marks the empty history as the saved state
-    SetModifiedFlag(modified);
+    ApplicationFields before = ApplicationFields::Of(data_);
+    if (fields == before)
+        return;
+    fields.StoreInto(data_);
+    undoStack_.push(std::make_unique<ApplicationFieldsCommand>(*this, field, std::move(before), fields).release());
+}
+
+FormTable CKibDoc::SnapshotForms() const
+{
+    FormTable forms = data_.forms;
+    for (FormSlot& form : forms)
+        if (form.liveObjects) {
+            form.image = form.liveObjects->SaveFormImage(true);
+            form.liveObjects = nullptr;
+        }
+    return forms;
+}
+
+bool CKibDoc::RecordForms(const QString& name, const FormTable& before)
+{
+    const FormTable after = SnapshotForms();
+    if (after == before)
+        return false;
+    undoStack_.push(std::make_unique<FormTableCommand>(*this, before, after, name).release());
+    return true;
+}
+
+void CKibDoc::RestoreForms(const FormTableChange& forms)
+{
+    std::vector<int> removed;
+    for (const auto& [index, form] : forms) {
+        FormSlot& slot = data_.forms[static_cast<std::size_t>(index)];
+        ObjectTable* live = form.inUse ? slot.liveObjects : nullptr;
+        if (slot.liveObjects && !live)
+            removed.push_back(index);
+        slot = form;
+        slot.liveObjects = live;
+        if (live && live->SaveFormImage(true) != form.image)
+            FormSnapshot{form.image, {}}.RestoreInto(*live);
+    }
+    UpdateAllViews(kFormTableChanged);
+    for (const int index : removed)
+        emit formRemoved(index);
 }
 
 void CKibDoc::SetModified(bool modified)

@@ -10,7 +10,9 @@
 #include <span>
 #include <vector>
 
+#include "applicationfields.h"
 #include "formdatabase.h"
+#include "formtablecommand.h"
 #include "projectdata.h"
 
 namespace kib {
@@ -25,6 +27,7 @@ public:
     // Hints of updated(): what changed.
     static constexpr int kFormTableChanged = 1;
     static constexpr int kIconChanged = 2;
+    static constexpr int kApplicationChanged = 4;
 
     explicit CKibDoc(QObject* parent = nullptr);
 
@@ -36,14 +39,28 @@ public:
     // The slot, or null outside 0 to 63.
     FormSlot* Form(int index);
 
-    // Takes the lowest free slot for a new form and announces the changed form table; the
-    // caller opens its window and its properties dialog, whose OK marks the document
-    // modified. With all 64 slots taken the user is told and none is returned.
+    // Takes the lowest free slot for a new form, as a step of the history, and announces the
+    // changed form table; the caller opens its window and its properties dialog, whose OK
+    // marks the document modified. With all 64 slots taken the user is told and none is
+    // returned.
     std::optional<int> InsertForm();
-    // Frees the slot and marks the document modified. Buttons and tables of other forms that
-    // went to it lose their link, and one message names them. Refused (false) for a form
-    // whose designer view is open and for a slot outside the table.
+    // Frees the slot, as a step of the history. Buttons and tables of other forms that went
+    // to it lose their link, and one message names them. Refused (false) for a form whose
+    // designer view is open and for a slot outside the table.
     bool DeleteForm(int index);
+
+    // The application's settings take `fields`, as a step of the history named after `field`;
+    // nothing happens when they hold these values already.
+    void ChangeApplication(ApplicationField field, const ApplicationFields& fields);
+    // Every form as it stands, with the objects of open windows; what a change of the form
+    // table is recorded against.
+    FormTable SnapshotForms() const;
+    // Records the change of the form table since `before` as a step called `name`; false when
+    // nothing changed. The caller has made the change and announces it.
+    bool RecordForms(const QString& name, const FormTable& before);
+    // Puts the forms back as a step holds them. A form taken away loses its open window:
+    // formRemoved() tells the window to go.
+    void RestoreForms(const FormTableChange& forms);
 
     // Tells the user (information, not a refusal) which record-keeping forms share a database
     // on `platforms`: for generation all of them, after Form Properties those of `form`.
@@ -79,12 +96,12 @@ public:
 signals:
     void updated(int hint);
     void modifiedChanged(bool modified);
+    // Undo or redo took away the form in slot `index` while its window was open. The window
+    // no longer holds the form's objects and closes without storing them.
+    void formRemoved(int index);
 
 private:
     void SetModified(bool modified);
-    // Steps refer to forms by slot: when the form table changes outside the history, the
-    // history no longer fits the project and is dropped.
-    void ForgetHistory();
     // `fileName`, when given, is named in the message about a damaged file.
     bool Load(std::span<const std::uint8_t> bytes, const QString& fileName);
 

@@ -77,6 +77,8 @@ AppProperties::AppProperties(ProjectWindows& project) : project_(project), docum
             FillFormList();
         else if (hint == CKibDoc::kIconChanged)
             preview_->update();
+        else if (hint == CKibDoc::kApplicationChanged)
+            ShowApplicationFields();
     });
     // A project just opened counts as unchanged.
     document_.SetModifiedFlag(false);
@@ -102,8 +104,9 @@ void AppProperties::CreateControls()
     backup_ = new QCheckBox(QStringLiteral("Backup Bit"));
     backup_->setObjectName(QStringLiteral("backupBit"));
     connect(backup_, &QCheckBox::clicked, this, [this](bool checked) {
-        document_.Data().backupBit = checked;
-        document_.SetModifiedFlag();
+        ApplicationFields fields = ApplicationFields::Of(document_.Data());
+        fields.backupBit = checked;
+        document_.ChangeApplication(ApplicationField::BackupBit, fields);
     });
 
     preview_ = new IconPreview(document_.Data().icon);
@@ -208,11 +211,35 @@ void AppProperties::FillFormList()
     filling_ = false;
 }
 
+std::string AppProperties::StoredName(const QString& text) { return ToDesignerText(text.left(kNameLength)); }
+
+void AppProperties::ShowApplicationFields()
+{
+    // Fields already showing the project's value are left alone: a name longer than what is
+    // kept, a creator ID or About text being typed.
+    const ProjectData& data = document_.Data();
+    if (StoredName(name_->text()) != data.appName) {
+        const QSignalBlocker blocker(name_);
+        name_->setText(FromDesignerText(data.appName));
+        project_.SetTitle(name_->text());
+    }
+    if (ToDesignerText(creator_->text()) != data.creatorId) {
+        const QSignalBlocker blocker(creator_);
+        creator_->setText(FromDesignerText(data.creatorId));
+    }
+    if (ToDesignerText(about_->toPlainText()) != data.aboutText) {
+        const QSignalBlocker blocker(about_);
+        about_->setPlainText(FromDesignerText(data.aboutText));
+    }
+    backup_->setChecked(data.backupBit);
+}
+
 void AppProperties::OnNameChanged(const QString& text)
 {
     project_.SetTitle(text.left(kNameTitleLength));
-    document_.Data().appName = ToDesignerText(text.left(static_cast<qsizetype>(16)));
-    document_.SetModifiedFlag();
+    ApplicationFields fields = ApplicationFields::Of(document_.Data());
+    fields.appName = StoredName(text);
+    document_.ChangeApplication(ApplicationField::Name, fields);
 }
 
 void AppProperties::OnCreatorChanged(const QString& text)
@@ -220,8 +247,9 @@ void AppProperties::OnCreatorChanged(const QString& text)
     // A creator ID has exactly four characters; anything shorter is not taken.
     if (text.size() != 4)
         return;
-    document_.Data().creatorId = ToDesignerText(text);
-    document_.SetModifiedFlag();
+    ApplicationFields fields = ApplicationFields::Of(document_.Data());
+    fields.creatorId = ToDesignerText(text);
+    document_.ChangeApplication(ApplicationField::CreatorId, fields);
 }
 
 void AppProperties::CheckCreatorId()
@@ -259,9 +287,11 @@ void AppProperties::OnAboutChanged()
         about_->setTextCursor(cursor);
     }
     // An emptied field keeps the text the project had.
-    if (!clean.isEmpty())
-        document_.Data().aboutText = ToDesignerText(clean);
-    document_.SetModifiedFlag();
+    if (clean.isEmpty())
+        return;
+    ApplicationFields fields = ApplicationFields::Of(document_.Data());
+    fields.aboutText = ToDesignerText(clean);
+    document_.ChangeApplication(ApplicationField::AboutText, fields);
 }
 
 int AppProperties::SelectedForm() const
@@ -289,9 +319,10 @@ void AppProperties::OnFormRenamed(QTableWidgetItem* item)
     FormSlot* form = document_.Form(slot);
     if (!form)
         return;
+    const FormTable before = document_.SnapshotForms();
     form->name = ToDesignerText(item->text());
     project_.SetFormWindowTitle(slot, FromDesignerText(form->name));
-    document_.SetModifiedFlag();
+    document_.RecordForms(QStringLiteral("Rename Form"), before);
 }
 
 void AppProperties::DeleteSelectedForms()

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <string>
+
 #include "framework/commandtarget.h"
 
 class QCheckBox;
@@ -26,6 +28,8 @@ class AppProperties : public QWidget, public framework::CommandTarget {
 public:
     static constexpr int kNameTitleLength = 25;
     static constexpr int kAboutTextLength = 115;
+    // What the project keeps of the application name.
+    static constexpr int kNameLength = 16;
 
     explicit AppProperties(ProjectWindows& project);
     ~AppProperties() override;
@@ -39,6 +43,9 @@ protected:
 private:
     void CreateControls();
     void FillFormList();
+    // Undo and redo changed the application's settings.
+    void ShowApplicationFields();
+    static std::string StoredName(const QString& text);
     void OnNameChanged(const QString& text);
     void OnCreatorChanged(const QString& text);
     void CheckCreatorId();

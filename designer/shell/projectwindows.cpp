@@ -37,6 +37,12 @@ ProjectWindows::ProjectWindows(CMainFrame& mainFrame, std::unique_ptr<CKibDoc> d
 {
     // The main window's title carries the modified marker of the active project.
     connect(document_.get(), &CKibDoc::modifiedChanged, this, [this] { mainFrame_.UpdateFrameTitle(); });
+    // Undo and redo rename forms and take them away.
+    connect(document_.get(), &CKibDoc::updated, this, [this](int hint) {
+        if (hint == CKibDoc::kFormTableChanged)
+            UpdateFormWindowTitles();
+    });
+    connect(document_.get(), &CKibDoc::formRemoved, this, &ProjectWindows::DropFormWindow);
 }
 
 ProjectWindows::~ProjectWindows()
@@ -153,6 +159,25 @@ void ProjectWindows::OpenIconEditor()
                                  -1, kIconEditorSize);
 }
 
+void ProjectWindows::UpdateFormWindowTitles()
+{
+    for (int index = 0; index < ProjectData::kFormCount; ++index)
+        if (const FormSlot* slot = document_->Form(index); slot && slot->inUse)
+            SetFormWindowTitle(index, FromDesignerText(slot->name));
+}
+
+void ProjectWindows::DropFormWindow(int index)
+{
+    CChildFrame* frame = FormWindow(index);
+    if (!frame)
+        return;
+    // Later, as the step may have come from this window's own menu; its view no longer holds
+    // the form, so nothing is stored as it goes.
+    frame->hide();
+    FrameClosed(*frame);
+    frame->deleteLater();
+}
+
 void ProjectWindows::SetFormWindowTitle(int index, const QString& name)
 {
     if (CChildFrame* frame = FormWindow(index)) {
@@ -170,10 +195,12 @@ bool ProjectWindows::EditFormProperties(int index)
     FormPropertiesDialog dialog(*slot, data.appName, data.creatorId, &mainFrame_);
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    const FormTable before = document_->SnapshotForms();
     dialog.StoreInto(*slot);
-    SetFormWindowTitle(index, FromDesignerText(slot->name));
+    // OK always counts as a change, even when the dialog gave back what it was shown.
+    if (!document_->RecordForms(QStringLiteral("Form Properties"), before))
+        document_->SetModifiedFlag();
     document_->UpdateAllViews(CKibDoc::kFormTableChanged);
-    document_->SetModifiedFlag();
     document_->TellSharedDatabases({TargetPlatform::Palm, TargetPlatform::PocketPc}, index);
     return true;
 }

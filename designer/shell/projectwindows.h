@@ -90,6 +90,8 @@ signals:
 private:
     CChildFrame* AddFrame(CChildFrame::Kind kind, std::unique_ptr<QWidget> view, int formIndex, QSize size);
     void UpdateFrameTitles();
+    void UpdateFormWindowTitles();
+    void DropFormWindow(int index);
     bool SaveTo(const QString& path);
     // The lock for saving to `path`; false when another designer holds it (the user is told).
     bool LockForSaving(const QString& path, std::unique_ptr<ProjectLock>& lock);

@@ -7,20 +7,8 @@ namespace kib {
 
 FormEditCommand::FormEditCommand(CKibDoc& document, int formIndex, FormSnapshot before, FormSnapshot after,
                                  const QString& name)
-    : QUndoCommand(name), document_(document), formIndex_(formIndex), before_(std::move(before)),
-      after_(std::move(after))
+    : SnapshotCommand(std::move(before), std::move(after), name), document_(document), formIndex_(formIndex)
 {
-}
-
-void FormEditCommand::undo() { Apply(before_); }
-
-void FormEditCommand::redo()
-{
-    if (firstRedo_) {
-        firstRedo_ = false;
-        return;
-    }
-    Apply(after_);
 }
 
 void FormEditCommand::Apply(const FormSnapshot& snapshot)

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "designer/objects/objecttable.h"
-#include "formsnapshot.h"
+#include "designer/document/formsnapshot.h"
 #include "framework/commandtarget.h"
 #include "resizehandles.h"
 

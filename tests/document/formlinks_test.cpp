@@ -179,3 +179,24 @@ TEST(FormLinks, LinksKeepTheirFormsAcrossDeleteSaveAndReopen)
     ASSERT_TRUE(third.Load(std::span(again)));
     EXPECT_EQ(LinksOf(third), expected);
 }
+
+// Undo brings a deleted form back with every link that went to it, in open views and stored
+// forms alike, and without a second message; redo takes them away again.
+TEST(FormLinks, UndoingADeleteBringsTheFormAndItsLinksBack)
+{
+    LinkedProject project;
+    CKibDoc& document = project.document;
+    const std::map<std::string, std::string> linked = LinksOf(document);
+    ASSERT_TRUE(document.DeleteForm(kPlaces));
+    const std::map<std::string, std::string> unlinked = LinksOf(document);
+    project.messages->clear();
+
+    document.UndoStack().undo();
+    EXPECT_EQ(document.Form(kPlaces)->name, "Places");
+    EXPECT_EQ(LinksOf(document), linked);
+    EXPECT_EQ(project.loansView.At(2)->LinkedForm(), kPlaces) << "the open view's button goes to Places again";
+    document.UndoStack().redo();
+    EXPECT_FALSE(document.Form(kPlaces)->inUse);
+    EXPECT_EQ(LinksOf(document), unlinked);
+    EXPECT_TRUE(project.messages->messages().empty());
+}

@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QUndoStack>
+
+#include <functional>
 
 #include "designer/document/projectfile.h"
 #include "designer/shell/appproperties.h"
@@ -92,7 +95,7 @@ TEST_F(AppPropertiesTest, AnEmptiedAboutFieldKeepsTheTextAndLineBreaksAreNotKept
     auto* about = Control<QPlainTextEdit>("aboutText");
     about->setPlainText("");
     EXPECT_EQ(Doc().Data().aboutText, "This App created with Tesselvane");
-    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_FALSE(Doc().IsModified()) << "nothing the project keeps has changed";
     about->setPlainText("Line one\nline two " + QString(120, 'x'));
     EXPECT_EQ(about->toPlainText().size(), AppProperties::kAboutTextLength);
     EXPECT_EQ(Doc().Data().aboutText.substr(0, 18), "Line one line two ");
@@ -163,6 +166,67 @@ TEST_F(AppPropertiesTest, RenamingInTheListRenamesTheOpenWindow)
     EXPECT_EQ(Doc().Form(0)->name, "Customers");
     EXPECT_EQ(project->FormWindow(0)->windowTitle(), "Customers");
     EXPECT_TRUE(Doc().IsModified());
+
+    EXPECT_EQ(Doc().UndoStack().undoText(), "Rename Form");
+    Frame().RouteCommand(cmd::EditUndo);
+    EXPECT_EQ(Doc().Form(0)->name, "Unlabled");
+    EXPECT_EQ(list->item(0, 0)->text(), "Unlabled");
+    EXPECT_EQ(project->FormWindow(0)->windowTitle(), "Unlabled");
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+// Typing into a field is one step named after the field, however many keys it takes; undo
+// and redo show the value in the window again.
+TEST_F(AppPropertiesTest, EachFieldsChangeIsOneNamedStepThatTheWindowShows)
+{
+    auto* name = Control<QLineEdit>("appName");
+    auto* creator = Control<QLineEdit>("creatorId");
+    auto* about = Control<QPlainTextEdit>("aboutText");
+    auto* backup = Control<QCheckBox>("backupBit");
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        std::function<QString()> shown;
+    } cases[] = {
+        {"Application Name", [&] { TypeText(*name, "Shop"); }, [&] { return name->text() + "|" + project->Title(); }},
+        {"Creator ID",
+         [&] {
+             creator->clear();
+             TypeText(*creator, "SHOP");
+         },
+         [&] { return creator->text(); }},
+        {"About Info", [&] { TypeText(*about, " for shops"); }, [&] { return about->toPlainText(); }},
+        {"Backup Bit", [&] { backup->click(); }, [&] { return QString::number(backup->isChecked()); }},
+    };
+    QUndoStack& history = Doc().UndoStack();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        const QString before = c.shown();
+        const ApplicationFields stored = ApplicationFields::Of(Doc().Data());
+        const int steps = history.index();
+        c.change();
+        const QString after = c.shown();
+        ASSERT_NE(after, before);
+        EXPECT_EQ(history.index(), steps + 1);
+        EXPECT_EQ(history.count(), steps + 1);
+        EXPECT_EQ(history.undoText(), c.step);
+        EXPECT_TRUE(Doc().IsModified());
+
+        history.undo();
+        EXPECT_EQ(c.shown(), before);
+        EXPECT_EQ(ApplicationFields::Of(Doc().Data()), stored);
+        EXPECT_FALSE(Doc().IsModified());
+        history.redo();
+        EXPECT_EQ(c.shown(), after);
+        history.undo();
+    }
+
+    // Typing a character and taking it back again leaves no step.
+    const int index = history.index();
+    TypeText(*name, "X");
+    QTest::keyClick(name, Qt::Key_Backspace);
+    EXPECT_EQ(history.index(), index);
+    EXPECT_FALSE(Doc().IsModified());
 }
 
 TEST_F(AppPropertiesTest, DoubleClickOpensOrActivatesTheFormWindow)

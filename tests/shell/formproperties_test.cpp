@@ -157,6 +157,16 @@ TEST_F(ShellTest, ConfirmingFormPropertiesUpdatesTheListAndTheWindowTitle)
     EXPECT_EQ(list->item(0, 0)->text(), "Items");
     EXPECT_EQ(list->item(0, 6)->text(), "ILLEGAL DB NAME!!");
 
+    // OK is one step; undoing it puts the form, its list row and its window title back.
+    EXPECT_EQ(project.Document().UndoStack().undoText(), "Form Properties");
+    Frame().RouteCommand(cmd::EditUndo);
+    EXPECT_EQ(project.FormWindow(0)->windowTitle(), "Unlabled");
+    EXPECT_EQ(list->item(0, 0)->text(), "Unlabled");
+    EXPECT_EQ(project.Document().Form(0)->databaseName, "dbname");
+    EXPECT_FALSE(project.Document().IsModified());
+    Frame().RouteCommand(cmd::EditRedo);
+    EXPECT_EQ(project.FormWindow(0)->windowTitle(), "Items");
+
     // The Application Properties window has no form of its own.
     project.ActivateWindow(project.PropertiesWindow());
     EXPECT_FALSE(Frame().CommandState(cmd::EditFormProperties).enabled);

@@ -59,8 +59,8 @@ TEST_F(FormWindowTest, TheInsertMenuOfAFormWindowReachesEveryAddCommand)
 
 TEST_F(FormWindowTest, UndoAndRedoNameTheirStepAndWorkThroughTheMenu)
 {
-    EXPECT_FALSE(Frame().CommandState(cmd::EditUndo).enabled);
-    EXPECT_EQ(Action(cmd::EditUndo)->text(), QStringLiteral("&Undo\tCtrl+Z"));
+    Frame().UpdateCommandStates();
+    EXPECT_EQ(Action(cmd::EditUndo)->text(), QStringLiteral("&Undo Insert Form\tCtrl+Z"));
     Frame().RouteCommand(cmd::AddLabel);
     Frame().RouteCommand(cmd::EditSelectAll);
     Frame().RouteCommand(cmd::AlignLeft); // one object: no step
@@ -77,7 +77,7 @@ TEST_F(FormWindowTest, UndoAndRedoNameTheirStepAndWorkThroughTheMenu)
     Frame().RouteCommand(cmd::EditUndo);
     EXPECT_FALSE(project->Document().IsModified()) << "back where the project was saved";
     Frame().UpdateCommandStates();
-    EXPECT_EQ(Action(cmd::EditUndo)->text(), QStringLiteral("&Undo\tCtrl+Z"));
+    EXPECT_EQ(Action(cmd::EditUndo)->text(), QStringLiteral("&Undo Insert Form\tCtrl+Z"));
     Frame().RouteCommand(cmd::EditRedo);
     Frame().RouteCommand(cmd::EditRedo);
     EXPECT_FALSE(view->Objects().At(0));
@@ -119,4 +119,28 @@ TEST_F(FormWindowTest, EnterOnAFormsRowOpensItsWindow)
     QTest::keyClick(list, Qt::Key_Return);
     ASSERT_TRUE(project->FormWindow(0));
     EXPECT_EQ(Frame().ActiveChild(), project->FormWindow(0));
+}
+
+// Undoing the insertion from the form's own window takes the form and its window away; redo
+// brings the form back into the list.
+TEST_F(FormWindowTest, UndoingTheInsertionOfAnOpenFormClosesItsWindow)
+{
+    Frame().RouteCommand(cmd::AddLabel);
+    Frame().RouteCommand(cmd::EditUndo);
+    Frame().RouteCommand(cmd::EditUndo);
+    EXPECT_FALSE(project->FormWindow(0));
+    EXPECT_FALSE(project->Document().Form(0)->inUse);
+    Settle();
+    EXPECT_EQ(Frame().MdiArea().subWindowList().size(), 1);
+    const auto* list = project->PropertiesWindow()->widget()->findChild<QTableWidget*>(QStringLiteral("formList"));
+    EXPECT_EQ(list->rowCount(), 0);
+
+    Frame().RouteCommand(cmd::EditRedo);
+    Frame().RouteCommand(cmd::EditRedo);
+    EXPECT_EQ(list->rowCount(), 1);
+    project->OpenFormWindow(0);
+    ASSERT_TRUE(project->FormWindow(0));
+    view = qobject_cast<CKibView*>(project->FormWindow(0)->View());
+    ASSERT_TRUE(view->Objects().At(0));
+    EXPECT_EQ(view->Objects().At(0)->GetKind(), ObjectKind::Label);
 }

@@ -27,7 +27,7 @@ protected:
         place(ObjectKind::PushButton, {70, 60, 110, 72});
         place(ObjectKind::CheckBox, {40, 90, 100, 102});
         select({0, 1});
-        doc.SetModifiedFlag(false);
+        history().clear(); // as the project was opened
     }
 
     QUndoStack& history() { return doc.UndoStack(); }
@@ -174,7 +174,7 @@ TEST_F(UndoTest, TheModifiedFlagFollowsTheSavedState)
 TEST_F(UndoTest, AChangeOutsideTheHistoryKeepsTheProjectModified)
 {
     view->OnCommand(cmd::AlignTop);
-    doc.SetModifiedFlag(); // for instance the application's name
+    doc.SetModifiedFlag(); // for instance opening the icon editor
     history().undo();
     EXPECT_TRUE(doc.IsModified()) << "undoing would otherwise hide the other change from the save question";
 }
@@ -193,13 +193,33 @@ TEST_F(UndoTest, AStepStaysGoodAfterItsWindowIsClosedAndReopened)
     EXPECT_EQ(form(), afterDelete);
 }
 
-TEST_F(UndoTest, InsertingOrDeletingAFormDropsTheHistoryButKeepsTheFlag)
+// Steps name forms by slot: inserting and deleting forms are steps too, so that every earlier
+// step finds its form again.
+TEST_F(UndoTest, InsertingAndDeletingFormsAreStepsAndEarlierStepsStayGood)
 {
     view->OnCommand(cmd::AlignTop);
-    ASSERT_TRUE(doc.InsertForm());
-    EXPECT_EQ(history().count(), 0);
-    EXPECT_TRUE(doc.IsModified());
-    doc.SetModifiedFlag(false);
+    const auto aligned = form();
+    ASSERT_EQ(doc.InsertForm(), 1);
+    EXPECT_EQ(history().undoText(), "Insert Form");
+    doc.Form(1)->name = "Second";
     ASSERT_TRUE(doc.DeleteForm(1));
+    EXPECT_EQ(history().undoText(), "Delete Form");
+    ASSERT_EQ(doc.InsertForm(), 1) << "the free slot is taken again";
+
+    history().undo();
+    history().undo();
+    ASSERT_TRUE(doc.Form(1)->inUse);
+    EXPECT_EQ(doc.Form(1)->name, "Second");
+    history().undo();
+    EXPECT_FALSE(doc.Form(1)->inUse);
+    history().undo();
+    EXPECT_EQ(at(0).bounds, (Bounds{30, 40, 60, 52}));
+    EXPECT_FALSE(doc.IsModified());
+
+    while (history().canRedo())
+        history().redo();
+    EXPECT_EQ(form(), aligned);
+    EXPECT_TRUE(doc.Form(1)->inUse);
+    EXPECT_EQ(doc.Form(1)->name, "Unlabled");
     EXPECT_TRUE(doc.IsModified());
 }
