@@ -81,15 +81,13 @@ std::optional<int> CKibDoc::InsertForm()
         slot.image.reset();
         slot.useDefaultValues = 1;
         slot.primaryDatabaseForm = 0;
-        if (modified_) {
-            RecordForms(QStringLiteral("Insert Form"), before);
-        } else {
-            // A new form alone is no change to save: its properties dialog's OK is. The step
-            // becomes the saved state without the flag going up and down on the way.
-            const QSignalBlocker quiet(undoStack_);
-            RecordForms(QStringLiteral("Insert Form"), before);
+        // A new form alone is no change to save: its properties dialog's OK is. In a saved
+        // project the step becomes the saved state, without the flag going up and down.
+        const bool saved = !modified_;
+        const QSignalBlocker quiet(undoStack_);
+        RecordForms(QStringLiteral("Insert Form"), before);
+        if (saved)
             undoStack_.setClean();
-        }
         UpdateAllViews(kFormTableChanged);
         return index;
     }

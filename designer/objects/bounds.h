@@ -7,6 +7,12 @@
 
 namespace kib {
 
+// Integer division rounding down, also for points left of or above the origin.
+constexpr int FloorDiv(int value, int divisor)
+{
+    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+}
+
 // An object's rectangle in designer-view pixels (the Palm screen starts at 20, 20).
 // Right and bottom are exclusive.
 struct Bounds {

@@ -43,11 +43,16 @@ std::optional<int> ObjectTable::Insert(std::unique_ptr<FormObject> object)
     return slot;
 }
 
-std::optional<int> ObjectTable::AddNewObject(ObjectKind kind)
+std::optional<int> ObjectTable::AddNewObject(ObjectKind kind, std::optional<std::pair<int, int>> topLeft)
 {
     const auto slot = Insert(CreateNewObject(kind));
-    if (slot)
-        NudgeObject(*slot);
+    if (!slot)
+        return slot;
+    if (topLeft) {
+        Bounds& bounds = objects_[static_cast<std::size_t>(*slot)]->bounds;
+        bounds = bounds.Moved(topLeft->first - bounds.left, topLeft->second - bounds.top);
+    }
+    NudgeObject(*slot);
     return slot;
 }
 

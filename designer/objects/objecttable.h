@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "formimage.h"
 #include "formobject.h"
@@ -35,9 +36,10 @@ public:
     // Puts the object into the lowest free slot and links it to the table; none when all
     // slots are taken, and the object is dropped.
     std::optional<int> Insert(std::unique_ptr<FormObject> object);
-    // A new object of the kind, as the add commands make it, moved clear of shown objects
-    // that share its corner; none when the table is full or the kind cannot be added.
-    std::optional<int> AddNewObject(ObjectKind kind);
+    // A new object of the kind, as the add commands make it (its top-left corner at `left`,
+    // `top` when given), moved clear of shown objects that share its corner; none when the
+    // table is full or the kind cannot be added.
+    std::optional<int> AddNewObject(ObjectKind kind, std::optional<std::pair<int, int>> topLeft = std::nullopt);
     std::unique_ptr<FormObject> Take(int slot);
     void Clear();
 

@@ -73,9 +73,6 @@ constexpr int kOtherCommands[] = {
 // The grid dots lie on every multiple of 5 in view pixels.
 constexpr int kGridStep = 5;
 
-// Integer division rounding down, for points left of or above the widget during a drag.
-int FloorDiv(int value, int divisor) { return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor); }
-
 template <class Table>
 auto FindCommand(const Table& table, int id)
 {
@@ -89,7 +86,6 @@ bool IsHandled(int id)
            std::find(std::begin(kOtherCommands), std::end(kOtherCommands), id) != std::end(kOtherCommands);
 }
 
-// A print dialog waits for an answer that nobody can give without a display.
 bool IsGraffitiIndicator(const FormObject& object) { return object.GetKind() == ObjectKind::GraffitiIndicator; }
 
 // Resizing never turns an object inside out: an edge dragged past its opposite one leaves
@@ -139,14 +135,15 @@ void CKibView::Edit(const QString& name, Change change)
     Record(name, before);
 }
 
-void CKibView::Record(const QString& name, const FormSnapshot& before)
+bool CKibView::Record(const QString& name, const FormSnapshot& before)
 {
     FormSnapshot after = FormSnapshot::Of(objects_);
     if (!document_ || after.SameObjectsAs(before))
-        return;
+        return false;
     // Pushing the step marks the project modified, as the history follows the saved state.
     document_->UndoStack().push(
         std::make_unique<FormEditCommand>(*document_, FormIndex(), before, std::move(after), name).release());
+    return true;
 }
 
 void CKibView::RefreshForm()
@@ -303,7 +300,7 @@ void CKibView::SelectAt(QPoint point, bool shift)
     }
 }
 
-CKibView::DragMode CKibView::DragModeAt(QPoint point, QPoint widgetPoint)
+CKibView::DragMode CKibView::DragModeAt(QPoint point, QPoint widgetPoint) const
 {
     DragMode mode = DragMode::Band;
     if (Settings().controlsLocked)
@@ -317,7 +314,6 @@ CKibView::DragMode CKibView::DragModeAt(QPoint point, QPoint widgetPoint)
         mode = handles.At(object->bounds, widgetPoint, true) && !IsGraffitiIndicator(*object) ? DragMode::Resizing
                                                                                               : DragMode::Moving;
     }
-    dragHandle_ = ResizeHandle::BottomRight;
     return mode;
 }
 
@@ -361,6 +357,7 @@ void CKibView::mousePressEvent(QMouseEvent* event)
         SelectAt(point, shift);
         RefreshForm();
         dragMode_ = DragModeAt(point, widgetPoint);
+        dragHandle_ = ResizeHandle::BottomRight;
     }
     for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot) {
         const FormObject* object = objects_.At(slot);
@@ -463,12 +460,9 @@ void CKibView::EditPropertiesAt(QPoint point)
 void CKibView::EditProperties(int slot)
 {
     const FormSnapshot before = FormSnapshot::Of(objects_);
-    if (EditObjectProperties(*objects_.At(slot), this)) {
-        Record(QStringLiteral("Properties"), before);
-        // OK always counts as a change, even when the dialog gave back what it was shown.
-        if (FormSnapshot::Of(objects_).SameObjectsAs(before))
-            MarkModified();
-    }
+    // OK always counts as a change, even when the dialog gave back what it was shown.
+    if (EditObjectProperties(*objects_.At(slot), this) && !Record(QStringLiteral("Properties"), before))
+        MarkModified();
     ShowObjectStatus(slot);
 }
 
@@ -568,18 +562,15 @@ void CKibView::dropEvent(QDropEvent* event)
     AddObject(add->kind, add->step, ToView(event->position().toPoint()));
 }
 
-bool CKibView::MoveOrResizeSelected(int dx, int dy, bool resize)
+void CKibView::MoveOrResizeSelected(int dx, int dy, bool resize)
 {
-    bool changed = false;
     for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot) {
         FormObject* object = objects_.At(slot);
         if (!object || object->shownState != kSelected || (resize && IsGraffitiIndicator(*object)))
             continue;
         object->SetBounds(resize ? Resized(object->bounds, dx, dy) : object->bounds.Moved(dx, dy));
         ShowObjectStatus(slot);
-        changed = true;
     }
-    return changed;
 }
 
 void CKibView::keyPressEvent(QKeyEvent* event)
@@ -666,14 +657,7 @@ bool CKibView::OnUpdateCommand(int id, framework::CommandState& state) const
 void CKibView::AddObject(ObjectKind kind, const char* step, std::optional<QPoint> where)
 {
     Edit(QString::fromLatin1(step), [&] {
-        // A full form takes nothing in.
-        if (!where) {
-            objects_.AddNewObject(kind);
-        } else if (const auto slot = objects_.Insert(CreateNewObject(kind))) {
-            FormObject* object = objects_.At(*slot);
-            object->bounds = object->bounds.Moved(where->x() - object->bounds.left, where->y() - object->bounds.top);
-            objects_.NudgeObject(*slot);
-        }
+        objects_.AddNewObject(kind, where ? std::optional(std::pair(where->x(), where->y())) : std::nullopt);
     });
     RefreshForm();
 }

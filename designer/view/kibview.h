@@ -86,19 +86,20 @@ private:
     // Makes the change `name` one step of the project's history when it changed the form.
     template <class Change>
     void Edit(const QString& name, Change change);
-    void Record(const QString& name, const FormSnapshot& before);
+    // The step since `before`; false when the form did not change.
+    bool Record(const QString& name, const FormSnapshot& before);
     void ShowObjectStatus(int slot);
     void ShowReadyStatus();
 
     // Mouse and keyboard.
     void SelectAt(QPoint point, bool shift);
-    DragMode DragModeAt(QPoint point, QPoint widgetPoint);
+    DragMode DragModeAt(QPoint point, QPoint widgetPoint) const;
     // A handle of a selected object under the widget point: the press resizes the selection.
     std::optional<ResizeHandle> SelectedHandleAt(QPoint widgetPoint) const;
     void DragSelected(QPoint point);
     void FinishBand(QPoint point, bool shift);
     void EditPropertiesAt(QPoint point);
-    bool MoveOrResizeSelected(int dx, int dy, bool resize);
+    void MoveOrResizeSelected(int dx, int dy, bool resize);
     void SelectAll();
     // Tab: the selection goes to the next object in slot order, Shift+Tab to the one before.
     void SelectNext(bool backwards);

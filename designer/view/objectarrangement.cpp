@@ -49,22 +49,21 @@ std::vector<FormObject*> SelectedObjects(const ObjectTable& objects)
     return selected;
 }
 
-bool AlignSelected(ObjectTable& objects, AlignEdge edge)
+void AlignSelected(ObjectTable& objects, AlignEdge edge)
 {
     const std::vector<FormObject*> selected = SelectedObjects(objects);
     if (selected.size() < 2)
-        return false;
+        return;
     const Bounds reference = selected.front()->bounds;
     for (auto it = selected.begin() + 1; it != selected.end(); ++it)
         (*it)->SetBounds(Aligned((*it)->bounds, reference, edge));
-    return true;
 }
 
-bool SpaceSelected(ObjectTable& objects, SpaceDirection direction)
+void SpaceSelected(ObjectTable& objects, SpaceDirection direction)
 {
     const std::vector<FormObject*> selected = SelectedObjects(objects);
     if (selected.size() < 2)
-        return false;
+        return;
     const bool horizontal = direction == SpaceDirection::Horizontal;
     const SpaceArea area = horizontal ? kHorizontalArea : kVerticalArea;
     const int count = static_cast<int>(selected.size());
@@ -85,23 +84,16 @@ bool SpaceSelected(ObjectTable& objects, SpaceDirection direction)
         object->SetBounds(rect);
         position = (horizontal ? rect.right : rect.bottom) + gap;
     }
-    return true;
 }
 
-bool DeleteSelected(ObjectTable& objects)
+void DeleteSelected(ObjectTable& objects)
 {
-    bool deleted = false;
     std::vector<std::unique_ptr<FormObject>> kept;
-    for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot) {
-        std::unique_ptr<FormObject> object = objects.Take(slot);
-        if (object && object->shownState == kSelected)
-            deleted = true;
-        else if (object)
+    for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot)
+        if (std::unique_ptr<FormObject> object = objects.Take(slot); object && object->shownState != kSelected)
             kept.push_back(std::move(object));
-    }
     for (auto& object : kept)
         objects.Insert(std::move(object));
-    return deleted;
 }
 
 } // namespace kib

@@ -107,7 +107,7 @@ Bounds ResizeHandles::Dragged(Bounds rect, ResizeHandle handle, int dx, int dy)
 
 int ResizeHandles::NearestStep(int value, int step)
 {
-    const int below = value >= 0 ? value / step * step : -((-value + step - 1) / step * step);
+    const int below = FloorDiv(value, step) * step;
     return value - below >= (step + 1) / 2 ? below + step : below;
 }
 
