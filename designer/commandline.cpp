@@ -6,12 +6,12 @@
 #include <cstdio>
 
 #include "appcaption.h"
+#include "designer/document/kibdoc.h"
 #include "framework/messageservice.h"
 #include "framework/programfolder.h"
 #include "generators/palmapplication.h"
 #include "generators/pocketpcgenerator.h"
 #include "generators/webapplication.h"
-#include "designer/document/kibdoc.h"
 
 namespace kib {
 

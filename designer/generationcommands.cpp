@@ -6,8 +6,8 @@
 #include "commandids.h"
 #include "generators/palmapplication.h"
 #include "generators/pocketpcgenerator.h"
-#include "generators/webapplication.h"
 #include "generators/runtimetemplate.h"
+#include "generators/webapplication.h"
 
 namespace kib {
 

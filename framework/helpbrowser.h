@@ -11,8 +11,8 @@ namespace framework {
 
 // A window of its own that shows an HTML help page from the program folder, so that help
 // works without a desktop browser. Links to other sites open in the desktop's browser.
-// Ctrl+F searches the page (Enter or F3 for the next match, Shift with them for the one
-// before); Escape closes the search, and then the window.
+// Ctrl+F searches the page (Enter or F3 for the next match, Shift+F3 for the one before);
+// Escape closes the search, and then the window.
 class HelpBrowser : public QWidget {
     Q_OBJECT
 

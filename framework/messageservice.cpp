@@ -58,6 +58,12 @@ MessageAnswer ShowMessage(const QString& text, const QString& caption, MessageIc
     return ShowMessage(Message{text, caption, icon, buttons, std::nullopt});
 }
 
+bool Confirm(const QString& text, const QString& caption)
+{
+    return ShowMessage(Message{text, caption, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No}) ==
+           MessageAnswer::Yes;
+}
+
 bool HasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");

@@ -44,6 +44,8 @@ MessageService& CurrentMessageService();
 MessageAnswer ShowMessage(const Message& message);
 MessageAnswer ShowMessage(const QString& text, const QString& caption, MessageIcon icon = MessageIcon::None,
                           MessageButtons buttons = MessageButtons::Ok);
+// A yes-or-no question whose default answer is No, for a step that loses something; true on Yes.
+bool Confirm(const QString& text, const QString& caption);
 
 // True when an X or Wayland display is named, so that a person can answer a window.
 bool HasDisplay();

@@ -21,7 +21,6 @@ bool HasEquation(ObjectKind kind)
     return kind >= ObjectKind::CalculatedField && kind <= ObjectKind::TableAverageField;
 }
 
-
 } // namespace
 
 int CountDataObjects(const ObjectTable& objects)

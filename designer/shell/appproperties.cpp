@@ -22,6 +22,7 @@
 #include "designertext.h"
 #include "fieldleave.h"
 #include "formlisttexts.h"
+#include "formpropertiesdialog.h"
 #include "framework/messageservice.h"
 #include "framework/windows1252validator.h"
 #include "iconpreview.h"
@@ -31,7 +32,8 @@ namespace kib {
 
 namespace {
 
-constexpr int kFormNameLength = 32;
+// What the project keeps of the application name.
+constexpr int kNameLength = 16;
 constexpr int kSlotRole = Qt::UserRole;
 
 // Renaming in place takes no more, and no other characters, than the Form Properties dialog does.
@@ -42,12 +44,15 @@ public:
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            line->setMaxLength(kFormNameLength);
+            line->setMaxLength(FormPropertiesDialog::kNameLength);
             framework::AcceptOnlyWindows1252(*line);
         }
         return editor;
     }
 };
+
+// What the project keeps of a typed application name.
+std::string StoredName(const QString& text) { return ToDesignerText(text.left(kNameLength)); }
 
 QGroupBox* Group(const QString& title, QLayout* content)
 {
@@ -104,9 +109,7 @@ void AppProperties::CreateControls()
     backup_ = new QCheckBox(QStringLiteral("Backup Bit"));
     backup_->setObjectName(QStringLiteral("backupBit"));
     connect(backup_, &QCheckBox::clicked, this, [this](bool checked) {
-        ApplicationFields fields = ApplicationFields::Of(document_.Data());
-        fields.backupBit = checked;
-        document_.ChangeApplication(ApplicationField::BackupBit, fields);
+        Change(ApplicationField::BackupBit, &ApplicationFields::backupBit, checked);
     });
 
     preview_ = new IconPreview(document_.Data().icon);
@@ -211,8 +214,6 @@ void AppProperties::FillFormList()
     filling_ = false;
 }
 
-std::string AppProperties::StoredName(const QString& text) { return ToDesignerText(text.left(kNameLength)); }
-
 void AppProperties::ShowApplicationFields()
 {
     // Fields already showing the project's value are left alone: a name longer than what is
@@ -237,9 +238,7 @@ void AppProperties::ShowApplicationFields()
 void AppProperties::OnNameChanged(const QString& text)
 {
     project_.SetTitle(text.left(kNameTitleLength));
-    ApplicationFields fields = ApplicationFields::Of(document_.Data());
-    fields.appName = StoredName(text);
-    document_.ChangeApplication(ApplicationField::Name, fields);
+    Change(ApplicationField::Name, &ApplicationFields::appName, StoredName(text));
 }
 
 void AppProperties::OnCreatorChanged(const QString& text)
@@ -247,9 +246,7 @@ void AppProperties::OnCreatorChanged(const QString& text)
     // A creator ID has exactly four characters; anything shorter is not taken.
     if (text.size() != 4)
         return;
-    ApplicationFields fields = ApplicationFields::Of(document_.Data());
-    fields.creatorId = ToDesignerText(text);
-    document_.ChangeApplication(ApplicationField::CreatorId, fields);
+    Change(ApplicationField::CreatorId, &ApplicationFields::creatorId, ToDesignerText(text));
 }
 
 void AppProperties::CheckCreatorId()
@@ -289,9 +286,7 @@ void AppProperties::OnAboutChanged()
     // An emptied field keeps the text the project had.
     if (clean.isEmpty())
         return;
-    ApplicationFields fields = ApplicationFields::Of(document_.Data());
-    fields.aboutText = ToDesignerText(clean);
-    document_.ChangeApplication(ApplicationField::AboutText, fields);
+    Change(ApplicationField::AboutText, &ApplicationFields::aboutText, ToDesignerText(clean));
 }
 
 int AppProperties::SelectedForm() const
@@ -336,14 +331,9 @@ void AppProperties::DeleteSelectedForms()
         return;
     }
     // Deleting takes the form's objects with it; a slip of the Delete key must not.
-    framework::Message question;
-    question.text = QStringLiteral("Delete the form \"%1\" and all its objects?")
-                        .arg(FromDesignerText(document_.Form(slot)->name));
-    question.caption = QString::fromLatin1(kAppCaption);
-    question.icon = framework::MessageIcon::Question;
-    question.buttons = framework::MessageButtons::YesNo;
-    question.defaultAnswer = framework::MessageAnswer::No;
-    if (framework::ShowMessage(question) != framework::MessageAnswer::Yes)
+    if (!framework::Confirm(
+            QStringLiteral("Delete the form \"%1\" and all its objects?").arg(FromDesignerText(document_.Form(slot)->name)),
+            QString::fromLatin1(kAppCaption)))
         return;
     document_.DeleteForm(slot);
 }

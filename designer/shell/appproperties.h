@@ -2,8 +2,9 @@
 
 #include <QWidget>
 
-#include <string>
+#include <utility>
 
+#include "designer/document/kibdoc.h"
 #include "framework/commandtarget.h"
 
 class QCheckBox;
@@ -15,7 +16,6 @@ class QTableWidgetItem;
 
 namespace kib {
 
-class CKibDoc;
 class IconPreview;
 class ProjectWindows;
 
@@ -28,8 +28,6 @@ class AppProperties : public QWidget, public framework::CommandTarget {
 public:
     static constexpr int kNameTitleLength = 25;
     static constexpr int kAboutTextLength = 115;
-    // What the project keeps of the application name.
-    static constexpr int kNameLength = 16;
 
     explicit AppProperties(ProjectWindows& project);
     ~AppProperties() override;
@@ -43,9 +41,16 @@ protected:
 private:
     void CreateControls();
     void FillFormList();
+    // One of the application's settings takes `value`, as a step of the project's history.
+    template <class T>
+    void Change(ApplicationField field, T ApplicationFields::*member, T value)
+    {
+        ApplicationFields fields = ApplicationFields::Of(document_.Data());
+        fields.*member = std::move(value);
+        document_.ChangeApplication(field, fields);
+    }
     // Undo and redo changed the application's settings.
     void ShowApplicationFields();
-    static std::string StoredName(const QString& text);
     void OnNameChanged(const QString& text);
     void OnCreatorChanged(const QString& text);
     void CheckCreatorId();

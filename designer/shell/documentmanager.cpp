@@ -6,8 +6,8 @@
 #include "designer/appcaption.h"
 #include "designer/document/kibdoc.h"
 #include "framework/messageservice.h"
-#include "projectlock.h"
 #include "projectfiledialog.h"
+#include "projectlock.h"
 #include "projectwindows.h"
 #include "recentfilelist.h"
 
@@ -46,15 +46,11 @@ ProjectWindows* DocumentManager::OpenDocument()
 
 bool DocumentManager::AskOpenReadOnly(const QString& path, const QString& holder)
 {
-    framework::Message question;
-    question.text = QStringLiteral("%1 is already open in another designer (%2).\n\nOpen it read-only? You can then "
-                                   "save your changes only under another name. Choose No to leave it closed.")
-                        .arg(QDir::toNativeSeparators(path), holder);
-    question.caption = QString::fromLatin1(kAppCaption);
-    question.icon = framework::MessageIcon::Question;
-    question.buttons = framework::MessageButtons::YesNo;
-    question.defaultAnswer = framework::MessageAnswer::No;
-    return framework::ShowMessage(question) == framework::MessageAnswer::Yes;
+    return framework::Confirm(QStringLiteral("%1 is already open in another designer (%2).\n\nOpen it read-only? You can "
+                                             "then save your changes only under another name. Choose No to leave it "
+                                             "closed.")
+                                  .arg(QDir::toNativeSeparators(path), holder),
+                              QString::fromLatin1(kAppCaption));
 }
 
 ProjectWindows* DocumentManager::FindOpen(const QString& path) const
@@ -74,18 +70,11 @@ ProjectWindows* DocumentManager::OpenDocumentFile(const QString& name)
         open->EditApplicationProperties();
         return open;
     }
-    auto lock = std::make_unique<ProjectLock>(path);
-    bool readOnly = false;
-    switch (lock->TryLock()) {
-    case ProjectLock::Result::Locked: break;
-    case ProjectLock::Result::Unavailable: lock.reset(); break;
-    case ProjectLock::Result::HeldByOther:
-        if (!AskOpenReadOnly(path, lock->Holder()))
-            return nullptr;
-        readOnly = true;
-        lock.reset();
-        break;
-    }
+    QString holder;
+    std::unique_ptr<ProjectLock> lock = ProjectLock::Take(path, holder);
+    const bool readOnly = !holder.isEmpty();
+    if (readOnly && !AskOpenReadOnly(path, holder))
+        return nullptr;
     auto document = std::make_unique<CKibDoc>();
     if (!document->OpenDocument(path))
         return nullptr;

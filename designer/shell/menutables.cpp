@@ -1,5 +1,6 @@
 #include "menutables.h"
 
+#include <algorithm>
 #include <array>
 
 #include "designer/commandids.h"
@@ -19,7 +20,7 @@ std::vector<MenuPopup> ProjectMenus(bool designer)
     if (designer) {
         view.insert(view.end(), {S, PalmScreenOn, PalmGridOn, LockControls, SnapToGrid, S, ZoomIn, ZoomOut,
                                  ZoomActualSize, ZoomFit});
-        edit.insert(edit.begin() + 8, {EditSelectAll, S});
+        edit.insert(std::ranges::find(edit, Duplicate), {EditSelectAll, S});
         // Every kind of object, so that the keyboard reaches the add commands too.
         insert.push_back(S);
         const std::span<const int> adds = AddObjectCommands();
@@ -79,15 +80,24 @@ std::span<const int> AddObjectCommands()
     return commands;
 }
 
+namespace {
+
+// The Objects toolbar: a button for every kind of object, then the project's own commands.
+std::vector<int> ObjectsToolbar()
+{
+    std::vector<int> buttons(AddObjectCommands().begin(), AddObjectCommands().end());
+    buttons.insert(buttons.end(),
+                   {S, EditApplicationProperties, EditFormProperties, InsertForm, S, GeneratePalm, GeneratePocketPc});
+    return buttons;
+}
+
+} // namespace
+
 const std::vector<ToolbarTable>& ToolbarTables()
 {
     static const std::vector<ToolbarTable> toolbars{
         {ToolbarId::Standard, "Standard", {FileNew, FileOpen, FileSave, S, EditCut, EditCopy, EditPaste, S, FilePrint, AppAbout}},
-        {ToolbarId::Objects,
-         "Objects",
-         {AddLabel, AddField, AddPushButton, AddRadioButton, AddCheckBox, AddPopupList, AddTable, AddDigitalInk,
-          AddGraffitiIndicator, S, EditApplicationProperties, EditFormProperties, InsertForm, S, GeneratePalm,
-          GeneratePocketPc}},
+        {ToolbarId::Objects, "Objects", ObjectsToolbar()},
         {ToolbarId::Align,
          "Align",
          {AlignLeft, AlignRight, AlignHorizontalCenters, SpaceVertically, AlignTop, AlignBottom, AlignVerticalCenters,

@@ -1,35 +1,27 @@
 #include "objectbuttondrag.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "commandactions.h"
 #include "designer/view/objectdrag.h"
 
 namespace kib {
 
-namespace {
-
-constexpr const char* kCommandProperty = "kibAddCommand";
-
-} // namespace
-
 void ObjectButtonDrag::Watch(QToolBar& toolbar, QAction* action)
 {
-    if (QWidget* button = toolbar.widgetForAction(action)) {
-        button->setProperty(kCommandProperty, CommandActions::CommandOf(action));
+    if (QWidget* button = toolbar.widgetForAction(action))
         button->installEventFilter(this);
-    }
 }
 
 bool ObjectButtonDrag::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* button = qobject_cast<QAbstractButton*>(watched);
+    auto* button = qobject_cast<QToolButton*>(watched);
     if (!button)
         return false;
     switch (event->type()) {
@@ -48,7 +40,7 @@ bool ObjectButtonDrag::eventFilter(QObject* watched, QEvent* event)
         // The button stays up: a drag is no click.
         button->setDown(false);
         auto* data = new QMimeData;
-        const int command = button->property(kCommandProperty).toInt();
+        const int command = CommandActions::CommandOf(button->defaultAction());
         data->setData(QString::fromLatin1(kAddObjectMimeType), QByteArray::number(command));
         auto* drag = new QDrag(button);
         drag->setMimeData(data);

@@ -17,11 +17,14 @@ QString ProjectLock::LockPathFor(const QString& projectPath)
     return file.absoluteDir().filePath(QStringLiteral(".%1.lock").arg(file.fileName()));
 }
 
-ProjectLock::Result ProjectLock::TryLock()
+std::unique_ptr<ProjectLock> ProjectLock::Take(const QString& projectPath, QString& holder)
 {
-    if (lock_.tryLock(0))
-        return Result::Locked;
-    return lock_.error() == QLockFile::LockFailedError ? Result::HeldByOther : Result::Unavailable;
+    auto lock = std::make_unique<ProjectLock>(projectPath);
+    if (lock->lock_.tryLock(0))
+        return lock;
+    if (lock->lock_.error() == QLockFile::LockFailedError)
+        holder = lock->Holder();
+    return nullptr;
 }
 
 QString ProjectLock::Holder() const

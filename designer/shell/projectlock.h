@@ -3,6 +3,8 @@
 #include <QLockFile>
 #include <QString>
 
+#include <memory>
+
 namespace kib {
 
 // Marks a project file as open in this designer with a lock file beside it
@@ -10,21 +12,18 @@ namespace kib {
 // A lock left by a designer that ended without removing it counts as free again.
 class ProjectLock {
 public:
-    enum class Result {
-        Locked,       // the file is ours until the lock ends
-        HeldByOther,  // another designer has it open; Holder() says who
-        Unavailable,  // no lock can be made there (a folder without write access)
-    };
-
     explicit ProjectLock(const QString& projectPath);
 
-    Result TryLock();
-    // "user eve, process 1234 on host box" for the designer that holds the file.
-    QString Holder() const;
+    // The lock of the project's file, which is ours until the lock ends. None where another
+    // designer has the file open (`holder` then says who: "user eve, process 1234 on box") or
+    // where no lock can be made (a folder without write access).
+    static std::unique_ptr<ProjectLock> Take(const QString& projectPath, QString& holder);
 
     static QString LockPathFor(const QString& projectPath);
 
 private:
+    QString Holder() const;
+
     QString lockPath_;
     QLockFile lock_;
 };

@@ -221,17 +221,14 @@ void ProjectWindows::RememberFileState()
 
 bool ProjectWindows::LockForSaving(const QString& path, std::unique_ptr<ProjectLock>& lock)
 {
-    lock = std::make_unique<ProjectLock>(path);
-    switch (lock->TryLock()) {
-    case ProjectLock::Result::Locked: return true;
-    case ProjectLock::Result::Unavailable: lock.reset(); return true;
-    case ProjectLock::Result::HeldByOther: break;
-    }
+    QString holder;
+    lock = ProjectLock::Take(path, holder);
+    if (holder.isEmpty())
+        return true;
     framework::ShowMessage(QStringLiteral("%1 is open in another designer (%2), so it was not saved. Save the project "
                                           "under another name, or close it there first.")
-                               .arg(QDir::toNativeSeparators(path), lock->Holder()),
+                               .arg(QDir::toNativeSeparators(path), holder),
                            QString::fromLatin1(kAppCaption), framework::MessageIcon::Warning);
-    lock.reset();
     return false;
 }
 
@@ -253,14 +250,16 @@ bool ProjectWindows::MayOverwrite(const QString& path)
 bool ProjectWindows::SaveTo(const QString& path)
 {
     const bool sameFile = !PathName().isEmpty() && QFileInfo(path).absoluteFilePath() == QFileInfo(PathName()).absoluteFilePath();
+    // A new file, or the one another designer held when it was opened, needs its own lock.
+    const bool relock = !sameFile || readOnly_;
     std::unique_ptr<ProjectLock> newLock;
-    if ((!sameFile || readOnly_) && !LockForSaving(path, newLock))
+    if (relock && !LockForSaving(path, newLock))
         return false;
     if (sameFile && !MayOverwrite(path))
         return false;
     if (!document_->SaveDocument(path))
         return false;
-    if (!sameFile || readOnly_)
+    if (relock)
         lock_ = std::move(newLock);
     readOnly_ = false;
     RememberFileState();

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "childframe.h"
-#include "projectlock.h"
 #include "designer/document/kibdoc.h"
 #include "framework/commandtarget.h"
+#include "projectlock.h"
 
 namespace kib {
 

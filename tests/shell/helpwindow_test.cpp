@@ -61,8 +61,6 @@ private:
     QHash<QObject*, bool> blocked_;
 };
 
-QAction* FrameAction(QWidget& frame, const char* name) { return frame.findChild<QAction*>(QString::fromLatin1(name)); }
-
 class HelpTest : public ShellTest {
 protected:
     void SetUp() override

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -21,6 +22,12 @@
 #include "framework/filedialogservice.h"
 #include "framework/messagerecorder.h"
 #include "framework/settings.h"
+
+// The main window's action of that object name.
+inline QAction* FrameAction(QWidget& frame, const char* name)
+{
+    return frame.findChild<QAction*>(QString::fromLatin1(name));
+}
 
 // Readable failures for Qt's strings.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

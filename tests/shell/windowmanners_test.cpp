@@ -10,15 +10,13 @@
 
 #include "designer/objects/formobject.h"
 #include "designer/shell/commandactions.h"
-#include "designer/view/kibview.h"
 #include "designer/shell/statuspanes.h"
+#include "designer/view/kibview.h"
 #include "shellfixture.h"
 
 using namespace kib;
 
 namespace {
-
-QAction* FrameAction(QWidget& frame, const char* name) { return frame.findChild<QAction*>(QString::fromLatin1(name)); }
 
 // Drops `urls` on the widget as a file manager would; whether it was taken.
 bool Drop(QWidget& target, const QList<QUrl>& urls)
