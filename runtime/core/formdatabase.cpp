@@ -185,11 +185,11 @@ void FormDatabase::ShowCurrentRecord(FormControls& window)
     }
 }
 
-void FormDatabase::ClearFormControls(FormControls& window)
+void FormDatabase::ClearFormControls(FormControls& window, bool definitionTexts)
 {
     for (const auto& [controlId, control] : currentForm().controls) {
         if (IsTextKind(control.kind))
-            window.setText(controlId, QString());
+            window.setText(controlId, definitionTexts ? control.text : QString());
         else if (IsCheckKind(control.kind))
             window.setChecked(controlId, false);
         else if (StartsAtNow(control.kind))

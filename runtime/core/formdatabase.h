@@ -38,7 +38,11 @@ public:
     // Reads the current record into the field values; false when there is none.
     bool ReadCurrentRecord();
     void ShowCurrentRecord(FormControls& window);
-    void ClearFormControls(FormControls& window);
+    // Empties the current form's controls: no text, no tick, no date, the fields that start at
+    // the current date or time at now. With `definitionTexts` the texts are the definition's
+    // instead, as the form makes its controls: entering a form again shows it as freshly made,
+    // never with what an earlier visit left in it.
+    void ClearFormControls(FormControls& window, bool definitionTexts = false);
 
     std::int32_t FirstRecord();
     std::int32_t LastRecord();

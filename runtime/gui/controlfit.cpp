@@ -14,8 +14,6 @@ namespace {
 
 // Below this the glyphs no longer read, whatever the room.
 constexpr int kSmallestFontPixels = 6;
-// The frame of a field or a button: one pixel on either side.
-constexpr int kFramePixels = 2;
 constexpr int kSmallestTick = 6;
 constexpr int kLargestTick = 11;
 
@@ -53,7 +51,13 @@ QFont FontFitting(const QFont& base, QSize room, const QString& text)
     return font;
 }
 
-int TickFitting(int height) { return std::clamp(height - kFramePixels, kSmallestTick, kLargestTick); }
+int FitTick(QWidget& button, int height)
+{
+    const int side = std::clamp(height - kFramePixels, kSmallestTick, kLargestTick);
+    button.setStyleSheet(
+        QStringLiteral("QCheckBox::indicator, QRadioButton::indicator { width: %1px; height: %1px; }").arg(side));
+    return side;
+}
 
 void FitControl(QWidget& widget, ControlKind kind)
 {
@@ -61,8 +65,7 @@ void FitControl(QWidget& widget, ControlKind kind)
         return picker->fitToSize();
     widget.setFont(FontFitting(widget.font(), QSize(QWIDGETSIZE_MAX, widget.height() - frameOf(kind))));
     if (IsCheckKind(kind))
-        widget.setStyleSheet(QStringLiteral("QCheckBox::indicator, QRadioButton::indicator { width: %1px; height: %1px; }")
-                                 .arg(TickFitting(widget.height())));
+        FitTick(widget, widget.height());
 }
 
 } // namespace tesr

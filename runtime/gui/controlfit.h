@@ -22,8 +22,12 @@ inline constexpr int kCalendarArrowPixels = 7;
 // `text` fits into its width; never below the smallest size that still reads.
 QFont FontFitting(const QFont& base, QSize room, const QString& text = {});
 
-// The side of the tick square of a control this high.
-int TickFitting(int height);
+// The frame of a field, a picker or a button: one pixel on either side.
+inline constexpr int kFramePixels = 2;
+
+// Gives the check box or radio button the tick square that fits a control `height` high, and
+// returns its side.
+int FitTick(QWidget& button, int height);
 
 // Gives a control made at its definition's size the font and tick square that fit it.
 void FitControl(QWidget& widget, ControlKind kind);

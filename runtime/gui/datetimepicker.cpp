@@ -13,8 +13,7 @@ namespace {
 
 constexpr int kLeftMargin = 1;
 constexpr int kSpacing = 1;
-// The editor's frame and the margins of its text inside it, on both sides together.
-constexpr int kEditorFrame = 2;
+// The margins of the editor's text inside its frame, on both sides together.
 constexpr int kEditorTextMargins = 4;
 
 // The user's short date or time; where the language has no convention of its own (the C locale
@@ -60,15 +59,14 @@ void DateTimePicker::setValue(const SystemTime& value)
 
 void DateTimePicker::fitToSize()
 {
-    const int tick = TickFitting(height());
-    valid_->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(tick));
+    const int tick = FitTick(*valid_, height());
     valid_->setFixedWidth(tick);
     // Two-digit days, months, hours and minutes: the widest the editor shows.
     const QString widest = QLocale().toString(QDateTime(QDate(2028, 12, 28), QTime(20, 58, 58)), editor_->displayFormat());
-    const int room = width() - kLeftMargin - tick - kSpacing - kEditorFrame - kEditorTextMargins -
+    const int room = width() - kLeftMargin - tick - kSpacing - kFramePixels - kEditorTextMargins -
                      (editor_->calendarPopup() ? kCalendarArrowPixels : 0);
     // Set on the editor itself: the style sheet has given it a font of its own already.
-    editor_->setFont(FontFitting(font(), QSize(room, height() - kEditorFrame), widest));
+    editor_->setFont(FontFitting(font(), QSize(room, height() - kFramePixels), widest));
 }
 
 void DateTimePicker::clear()

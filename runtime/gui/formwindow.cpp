@@ -65,7 +65,7 @@ void FormWindow::createControls(const FormDefinition& form)
         QWidget* widget = CreateFormControl(definition, area_);
         if (!widget)
             continue;
-        controls_[controlId] = {widget, definition.kind, definition.text};
+        controls_[controlId] = widget;
         if (auto* button = qobject_cast<QPushButton*>(widget))
             connect(button, &QPushButton::clicked, this, [this, id = controlId] { emit command(static_cast<std::uint32_t>(id)); });
         // The accelerators come before the controls' own use of the same keys.
@@ -86,24 +86,10 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void FormWindow::resetControls()
-{
-    for (const auto& [controlId, control] : controls_) {
-        if (IsTextKind(control.kind))
-            setText(controlId, control.text);
-        else if (IsCheckKind(control.kind))
-            setChecked(controlId, false);
-        else if (StartsAtNow(control.kind))
-            setDateTime(controlId, SystemTime::Now());
-        else if (IsDateTimeKind(control.kind))
-            clearDateTime(controlId);
-    }
-}
-
 QWidget* FormWindow::control(std::int32_t controlId) const
 {
     const auto found = controls_.find(controlId);
-    return found == controls_.end() ? nullptr : found->second.widget;
+    return found == controls_.end() ? nullptr : found->second;
 }
 
 QString FormWindow::text(std::int32_t controlId) const

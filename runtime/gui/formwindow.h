@@ -32,10 +32,6 @@ public:
     QWidget* control(std::int32_t controlId) const;
     QWidget* formArea() const { return area_; }
     QMenuBar* menuBar() const { return menuBar_; }
-    // Puts every control back as it was made: the definition's text, no tick, no date, and
-    // the fields that start at the current date or time at now. Entering a form again shows
-    // it as freshly made, never with what an earlier visit left in it.
-    void resetControls();
 
     QString text(std::int32_t controlId) const override;
     void setText(std::int32_t controlId, const QString& text) override;
@@ -64,12 +60,7 @@ private:
     std::int32_t formId_;
     QWidget* area_;
     QMenuBar* menuBar_ = nullptr;
-    struct Control {
-        QWidget* widget;
-        ControlKind kind;
-        QString text; // as the definition gives it
-    };
-    std::map<std::int32_t, Control> controls_;
+    std::map<std::int32_t, QWidget*> controls_;
 };
 
 } // namespace tesr

@@ -41,7 +41,7 @@ FormWindow* RuntimeSession::FindOrCreateFormWindow(std::int32_t formId)
     // Its controls were made when the form first opened; entering it again, also from the
     // form itself, gives them as made, so that nothing of the last visit reaches a record.
     if (FormWindow* known = window(formId)) {
-        known->resetControls();
+        manager_.database().ClearFormControls(*known, true);
         return known;
     }
     auto created = std::make_unique<FormWindow>(definition_.Form(formId));

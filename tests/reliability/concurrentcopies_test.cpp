@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,7 +15,6 @@
 #include "framework/messagerecorder.h"
 #include "runtime/ce/database.h"
 #include "runtime/core/formmanager.h"
-#include "runtime/core/recordblob.h"
 #include "runtime/runtimetestsupport.h"
 
 namespace {
@@ -55,29 +53,11 @@ QStringList storedNames(const QString& root)
 {
     QStringList names;
     ce::ObjectStore store(ce::ObjectStore::FileIn(root));
-    auto db = store.OpenDatabase(QStringLiteral("ShopDATA_SHOP"));
-    for (std::int64_t i = 0; db && db.value()->Seek(ce::SeekType::FromBeginning, i); ++i) {
-        const auto read = db.value()->ReadRecordProperty(tesr::FormDatabase::kRecordProperty);
-        const tesr::FieldValues values = read ? tesr::ParseRecordBlob(read.value().value).values : tesr::FieldValues{};
+    for (const tesr::FieldValues& values : testsupport::StoredRecords(store, QStringLiteral("ShopDATA_SHOP"))) {
         const bool whole = values.contains(testsupport::kName) && values.contains(testsupport::kQuantity);
         names << (whole ? values.at(testsupport::kName).text : QStringLiteral("<partial>"));
     }
     return names;
-}
-
-QString integrity(const QString& file)
-{
-    sqlite3* db = nullptr;
-    QString result = QStringLiteral("cannot open");
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* check = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
-            sqlite3_step(check) == SQLITE_ROW)
-            result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)));
-        sqlite3_finalize(check);
-    }
-    sqlite3_close(db);
-    return result;
 }
 
 // Starts the copies together on the device and waits for them; true when every one saved
@@ -122,7 +102,7 @@ TEST(ConcurrentCopies, CopiesSavingIntoOneDeviceAtOnceLoseNothing)
         SCOPED_TRACE(round);
         QTemporaryDir device;
         EXPECT_TRUE(runCopies(device.path())) << "a copy failed to save";
-        EXPECT_EQ(integrity(ce::ObjectStore::FileIn(device.path())), "ok");
+        EXPECT_EQ(testsupport::StoreIntegrity(ce::ObjectStore::FileIn(device.path())), "ok");
         QStringList names = storedNames(device.path());
         names.sort();
         ASSERT_EQ(names, expected);

@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <sqlite3.h>
 
 #include <cstdio>
 #include <functional>
@@ -28,7 +27,6 @@
 #include "framework/messagerecorder.h"
 #include "runtime/ce/objectstore.h"
 #include "runtime/core/formmanager.h"
-#include "runtime/core/recordblob.h"
 #include "runtime/runtimetestsupport.h"
 #include "support/filesizelimit.h"
 #include "support/killedmidwrite.h"
@@ -221,12 +219,8 @@ public:
     QStringList names()
     {
         QStringList found;
-        auto db = store_.OpenDatabase("ShopDATA_SHOP");
-        for (std::int64_t i = 0; db && db.value()->Seek(ce::SeekType::FromBeginning, i); ++i) {
-            const auto record = db.value()->ReadRecordProperty(tesr::FormDatabase::kRecordProperty);
-            const tesr::FieldValues values = record ? tesr::ParseRecordBlob(record.value().value).values : tesr::FieldValues{};
+        for (const tesr::FieldValues& values : testsupport::StoredRecords(store_, QStringLiteral("ShopDATA_SHOP")))
             found << (values.contains(testsupport::kName) ? values.at(testsupport::kName).text : QStringLiteral("<none>"));
-        }
         return found;
     }
 
@@ -235,21 +229,6 @@ private:
     ce::ObjectStore store_;
     tesr::FormManager manager_;
 };
-
-// SQLite's own check of the file: every page and index consistent.
-QString integrity(const QString& file)
-{
-    sqlite3* db = nullptr;
-    QString result = QStringLiteral("cannot open");
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* check = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK && sqlite3_step(check) == SQLITE_ROW)
-            result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)));
-        sqlite3_finalize(check);
-    }
-    sqlite3_close(db);
-    return result;
-}
 
 } // namespace
 
@@ -275,7 +254,7 @@ TEST(InterruptedRecordWrites, ARecordSaveThatFailsOrIsKilledLeavesTheStoreAsItWa
     std::optional<RecordStore> child;
     EXPECT_TRUE(KilledMidWrite(
         2048, [&] { (void)child->add(QString(255, 'B')); }, [&] { child.emplace(device.path()); }));
-    EXPECT_EQ(integrity(storeFile), "ok");
+    EXPECT_EQ(testsupport::StoreIntegrity(storeFile), "ok");
     RecordStore after(device.path());
     EXPECT_EQ(after.names(), QStringList{"Ann"});
     EXPECT_TRUE(after.add("Cy"));
@@ -295,6 +274,6 @@ TEST(InterruptedRecordWrites, ADeviceFolderThatMayNotBeWrittenKeepsTheRecordsAnd
     if (!told)
         GTEST_SKIP() << "root cannot become another user here";
     EXPECT_TRUE(*told);
-    EXPECT_EQ(integrity(ce::ObjectStore::FileIn(device.path())), "ok");
+    EXPECT_EQ(testsupport::StoreIntegrity(ce::ObjectStore::FileIn(device.path())), "ok");
     EXPECT_EQ(RecordStore(device.path()).names(), QStringList{"Ann"});
 }

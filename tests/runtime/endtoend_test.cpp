@@ -14,7 +14,6 @@
 #include "framework/programfolder.h"
 #include "framework/safefile.h"
 #include "runtime/core/loadresourcedefinition.h"
-#include "runtime/core/recordblob.h"
 #include "runtime/gui/datetimepicker.h"
 #include "runtime/gui/formwindow.h"
 #include "runtime/gui/runtimesession.h"
@@ -95,11 +94,7 @@ protected:
     std::vector<tesr::FieldValues> storedRecords()
     {
         ce::ObjectStore reader(ce::ObjectStore::FileIn(device.path()));
-        auto db = reader.OpenDatabase("ShopDATA_SHOP");
-        std::vector<tesr::FieldValues> records;
-        for (std::int64_t i = 0; db && db.value()->Seek(ce::SeekType::FromBeginning, i); ++i)
-            records.push_back(tesr::ParseRecordBlob(db.value()->ReadRecordProperty(0x41).value().value).values);
-        return records;
+        return testsupport::StoredRecords(reader, QStringLiteral("ShopDATA_SHOP"));
     }
 };
 

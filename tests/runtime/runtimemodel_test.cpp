@@ -15,7 +15,6 @@
 #include <random>
 
 #include "framework/messagerecorder.h"
-#include "runtime/core/recordblob.h"
 #include "runtime/gui/formwindow.h"
 #include "runtime/gui/runtimesession.h"
 #include "runtimetestsupport.h"
@@ -343,16 +342,7 @@ private:
         session_->Start();
     }
 
-    std::vector<tesr::FieldValues> storedRecords(const QString& name)
-    {
-        std::vector<tesr::FieldValues> found;
-        auto db = store_->OpenDatabase(name);
-        for (std::int64_t i = 0; db && db.value()->Seek(ce::SeekType::FromBeginning, i); ++i) {
-            const auto read = db.value()->ReadRecordProperty(tesr::FormDatabase::kRecordProperty);
-            found.push_back(read ? tesr::ParseRecordBlob(read.value().value).values : tesr::FieldValues{});
-        }
-        return found;
-    }
+    std::vector<tesr::FieldValues> storedRecords(const QString& name) { return testsupport::StoredRecords(*store_, name); }
 
     static QString describe(const QString& text) { return '"' + text + '"'; }
     static QString describe(bool value) { return value ? QStringLiteral("ticked") : QStringLiteral("not ticked"); }

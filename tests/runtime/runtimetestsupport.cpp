@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRect>
+
+#include <sqlite3.h>
 
 #include "designer/generators/resourcedefinitionwriter.h"
 #include "designer/document/kibdoc.h"
@@ -10,6 +13,10 @@
 #include "designer/objects/objectfactory.h"
 #include "designer/objects/objecttable.h"
 #include "designer/objects/pushbuttonobject.h"
+#include "runtime/ce/database.h"
+#include "runtime/ce/objectstore.h"
+#include "runtime/core/formdatabase.h"
+#include "runtime/core/recordblob.h"
 
 namespace testsupport {
 
@@ -188,6 +195,32 @@ void BuildSampleProject(kib::CKibDoc& document)
              {K::PushButton, 0, act(A::GoToNextRecord), 66, 160, 40, 14, "", ">"},
              {K::Bitmap, 0, 0, 110, 160, 20, 20, "", ""},
              {K::TextField, 0x8000, 0, 22, 60, 96, 16, "NOW", ""}});
+}
+
+std::vector<tesr::FieldValues> StoredRecords(ce::ObjectStore& store, const QString& database)
+{
+    std::vector<tesr::FieldValues> records;
+    auto db = store.OpenDatabase(database);
+    for (std::int64_t i = 0; db && db.value()->Seek(ce::SeekType::FromBeginning, i); ++i) {
+        const auto read = db.value()->ReadRecordProperty(tesr::FormDatabase::kRecordProperty);
+        records.push_back(read ? tesr::ParseRecordBlob(read.value().value).values : tesr::FieldValues{});
+    }
+    return records;
+}
+
+QString StoreIntegrity(const QString& file)
+{
+    sqlite3* db = nullptr;
+    QString result = QStringLiteral("cannot open");
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* check = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
+            sqlite3_step(check) == SQLITE_ROW)
+            result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)));
+        sqlite3_finalize(check);
+    }
+    sqlite3_close(db);
+    return result;
 }
 
 tesr::ResourceDefinition ParseDefinition(const QByteArray& file, const QString& definitionFileName)

@@ -4,12 +4,17 @@
 #include <QString>
 
 #include <map>
+#include <vector>
 
+#include "runtime/core/fieldvalue.h"
 #include "runtime/core/formcontrols.h"
 #include "runtime/definition/resourcedefinition.h"
 
 namespace kib {
 class CKibDoc;
+}
+namespace ce {
+class ObjectStore;
 }
 
 namespace testsupport {
@@ -82,6 +87,13 @@ QByteArray DefinitionFile();
 void BuildSampleProject(kib::CKibDoc& document);
 
 tesr::ResourceDefinition ParseDefinition(const QByteArray& file, const QString& definitionFileName = "Shop.pdr");
+
+// Every record of the database in `store`, in order: each record's entries by control ID
+// (none for a record that holds no entries).
+std::vector<tesr::FieldValues> StoredRecords(ce::ObjectStore& store, const QString& database);
+// SQLite's own check of a store's file: "ok" when every page and index is consistent. The file
+// is opened for writing, so that a journal left by a killed writer is rolled back first.
+QString StoreIntegrity(const QString& file);
 
 // A form's controls without widgets: pickers in their no-date state read as all zero.
 class FakeControls : public tesr::FormControls {

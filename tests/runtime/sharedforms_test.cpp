@@ -12,7 +12,6 @@
 
 #include "designer/generators/resourcedefinitionwriter.h"
 #include "framework/messagerecorder.h"
-#include "runtime/core/recordblob.h"
 #include "runtime/gui/datetimepicker.h"
 #include "runtime/gui/formwindow.h"
 #include "runtime/gui/runtimesession.h"
@@ -50,11 +49,7 @@ protected:
     // The stored records of a database: each record's entries by control ID.
     std::vector<tesr::FieldValues> records(const char* name)
     {
-        std::vector<tesr::FieldValues> found;
-        auto db = store.OpenDatabase(QString::fromLatin1(name));
-        for (std::int64_t i = 0; db && db.value()->Seek(ce::SeekType::FromBeginning, i); ++i)
-            found.push_back(tesr::ParseRecordBlob(db.value()->ReadRecordProperty(0x41).value().value).values);
-        return found;
+        return testsupport::StoredRecords(store, QString::fromLatin1(name));
     }
     QString storedText(const char* database, std::size_t index, std::int32_t controlId)
     {
