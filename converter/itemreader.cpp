@@ -8,6 +8,8 @@ namespace converter {
 
 namespace {
 
+constexpr QByteArrayView kUtf8ByteOrderMark{"\xEF\xBB\xBF"};
+
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool isTerminator(char c) { return c == ',' || isLineEnd(c); }
@@ -37,8 +39,6 @@ qsizetype ItemReader::lineEndLength(qsizetype at) const
 {
     if (at >= text_.size() || !isLineEnd(text_[at]))
         return 0;
-    if (text_[at] == '\n')
-        return 1;
     // A text converted to CR LF line ends twice has CR CR LF: still one line end.
     qsizetype end = at;
     while (end < text_.size() && text_[end] == '\r')

@@ -7,8 +7,6 @@
 
 namespace converter {
 
-inline constexpr QByteArrayView kUtf8ByteOrderMark{"\xEF\xBB\xBF"};
-
 // Reads the comma-separated items of a text or transfer definition file one at a time,
 // wherever the lines break. Blanks before an item are skipped; an item ends at a comma or
 // a line end (CR LF, CR CR LF, or a lone LF or CR). An item that begins with a double quote runs to

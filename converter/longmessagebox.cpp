@@ -4,7 +4,6 @@
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 

@@ -12,11 +12,9 @@ bool WriteOutputFile(const QString& path, const QByteArray& data, QString& error
     QString sentence;
     if (framework::WriteFileSafely(path, data, &sentence))
         return true;
-    // The shared writer's sentence names the file alone.
+    // The shared writer's sentence ("Cannot write NAME: cause") names the file alone.
     const QString alone = QStringLiteral("Cannot write %1").arg(QFileInfo(path).fileName());
-    const QString whole = QStringLiteral("Cannot write %1").arg(WholePath(path));
-    error = sentence.startsWith(alone) ? whole + sentence.mid(alone.size())
-                                       : sentence + QStringLiteral(" (%1)").arg(WholePath(path));
+    error = QStringLiteral("Cannot write %1").arg(WholePath(path)) + sentence.mid(alone.size());
     return false;
 }
 

@@ -8,9 +8,9 @@
 #include "inkfiles.h"
 #include "itemwriter.h"
 #include "outputfile.h"
-#include "pathnames.h"
 #include "palmdb/databasereader.h"
 #include "palmdb/fourcharcode.h"
+#include "pathnames.h"
 #include "recordlayout.h"
 
 namespace converter {

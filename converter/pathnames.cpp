@@ -50,7 +50,7 @@ bool SameFile(const QString& first, const QString& second)
     if (!error)
         return equivalent;
     // Where one of them does not exist yet, only their names can tell.
-    return QFileInfo(first).absoluteFilePath() == QFileInfo(second).absoluteFilePath();
+    return WholePath(first) == WholePath(second);
 }
 
 QString ExistingNameIgnoringCase(const QString& path)

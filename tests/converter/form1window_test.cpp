@@ -201,9 +201,9 @@ TEST_F(Form1WindowTest, ALongFieldListingScrollsInABoxThatFitsTheScreen)
     EXPECT_GT(scrollRange, 0);
 }
 
-TEST_F(Form1WindowTest, WithoutADesktopBrowserTheHelpOpensInAWindowOfItsOwn)
+TEST_F(Form1WindowTest, TheInstalledHelpPageOpensInAWindowOfItsOwn)
 {
-    // The offscreen desktop has no browser to hand the page to.
+    // The installed page, in the utility's own help window.
     framework::SetProgramFolder(QStringLiteral(PROGRAM_BIN_DIR));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
