@@ -32,9 +32,11 @@
     if (wants && result.type !== wants)
       throw new T.EquationError(`the equation gives a ${result.type}, not a ${wants}`);
     if (kind === 15) return { value: result.value, text: D.dateText(result.value) };
-    if (kind === 16) return { value: ((result.value % 1440) + 1440) % 1440, text: D.timeText(((result.value % 1440) + 1440) % 1440) };
+    // A time of day wraps around midnight, both ways.
+    const minutes = ((result.value % 1440) + 1440) % 1440;
+    if (kind === 16) return { value: minutes, text: D.timeText(minutes) };
     if (kind === 0x8003) {
-      const seconds = D.today() * 86400 + (((result.value % 1440) + 1440) % 1440) * 60;
+      const seconds = D.today() * 86400 + minutes * 60;
       return { value: seconds, text: D.alarmText(seconds) };
     }
     const text = result.type === "date" ? D.dateText(result.value)

@@ -74,13 +74,6 @@
     return tree;
   };
 
-  // The fields an equation reads.
-  T.equationFields = function (tree, into = new Set()) {
-    if (tree.field !== undefined) into.add(tree.field);
-    for (const part of [tree.left, tree.right, tree.operand]) if (part) T.equationFields(part, into);
-    return into;
-  };
-
   const num = (value) => ({ type: "number", value });
   const rules = {
     "+": { "number,number": (a, b) => num(a + b), "date,number": (a, b) => ({ type: "date", value: a + b }),

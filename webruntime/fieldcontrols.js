@@ -23,7 +23,7 @@
     const io = byType[type] || textual;
     const multiLine = type === T.FieldType.AlphaNum && !calculated && !(object.attributes & SINGLE_LINE) && object.height > 12;
     const input = T.el(multiLine ? "textarea" : "input", "palm-field");
-    if (!multiLine) input.type = calculated ? "text" : io.input || "text";
+    if (!multiLine) input.type = calculated ? "text" : io.input;
     if (row.kind === 12) input.inputMode = "decimal";
     input.readOnly = calculated || !(object.attributes & EDITABLE);
     if (object.attributes & RIGHT) input.classList.add("right");

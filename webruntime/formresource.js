@@ -40,11 +40,10 @@
     [KIND.gadget]: (r) => ({ id: r.u16(), attributes: r.u16(), ...rect(r) }),
   };
 
-  // { formId, title, objects: [{ kind, ... }] }; objects of kinds this runtime does not
-  // know are kept with their kind only.
+  // { title, objects: [{ kind, ... }] }; objects of kinds this runtime does not know are kept
+  // with their kind only. The form's ID is the resource's.
   T.readFormResource = function (bytes) {
     const r = new T.ByteReader(bytes);
-    const formId = r.seek(40).u16();
     const count = r.seek(62).u16();
     r.seek(68);
     const entries = [];
@@ -62,7 +61,7 @@
       return object;
     });
     const title = objects.find((o) => o.kind === KIND.title);
-    return { formId, title: title ? title.text : "", objects };
+    return { title: title ? title.text : "", objects };
   };
 
   T.PalmObject = KIND;

@@ -2,12 +2,12 @@
 // Digital ink: an area drawn with a finger, pen or mouse, one Palm pixel per canvas pixel,
 // kept as the 1-bit Palm bitmap that the conversion utility turns into a BMP file.
 (function (T) {
-  T.inkRowBytes = (width) => { const n = Math.ceil(width / 8); return n + (n % 2); };
+  const inkRowBytes = (width) => { const n = Math.ceil(width / 8); return n + (n % 2); };
 
   // The ink bitmap of a set of pixels: 16-byte header (version 1, 1 bit per pixel), then
   // rows top first, the leftmost pixel in the top bit.
   T.encodeInk = function (width, height, isSet) {
-    const rowBytes = T.inkRowBytes(width);
+    const rowBytes = inkRowBytes(width);
     const out = new T.ByteWriter().u16(width).u16(height).u16(rowBytes).u16(0).u8(1).u8(1).zeros(6);
     const rows = new Uint8Array(rowBytes * height);
     for (let y = 0; y < height; ++y)
@@ -21,7 +21,7 @@
     const r = new T.ByteReader(bytes);
     if (r.remaining < 16) return null;
     const width = r.u16(), height = r.u16();
-    const rowBytes = T.inkRowBytes(width);
+    const rowBytes = inkRowBytes(width);
     const rows = bytes.subarray(16);
     return {
       width, height,

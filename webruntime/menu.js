@@ -45,16 +45,15 @@
     chooser.addEventListener("change", () => {
       const file = chooser.files[0];
       chooser.value = "";
-      if (file) runner.run(() => T.importFile(file, databases, store, runner));
+      if (file) runner.run(() => importFile(file, databases, store, runner));
     });
     document.body.append(menu, chooser);
     menu.addEventListener("click", (e) => { if (e.target === menu) menu.close(); });
     for (const opener of [screen.title, screen.menuButton]) opener.addEventListener("click", () => menu.showModal());
-    return menu;
   };
 
   // Replaces a database's records with those of a .pdb, once the user agrees.
-  T.importFile = async function (file, databases, store, runner) {
+  async function importFile(file, databases, store, runner) {
     let imported;
     try {
       imported = T.importDatabase(new Uint8Array(await file.arrayBuffer()), databases);
@@ -71,5 +70,5 @@
     await collection.replaceAll(imported.records);
     await runner.switchTo(runner.view.form.formId, false);
     T.tell(`${imported.records.length} records imported into ${imported.database.name}.`);
-  };
+  }
 })(globalThis.Tesr = globalThis.Tesr || {});

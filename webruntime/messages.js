@@ -14,7 +14,6 @@
     document.body.append(dialog);
     dialog.showModal();
     ok.focus();
-    return dialog;
   };
 
   T.tell = function (message) {

@@ -4,14 +4,14 @@
 (function (T) {
   const PALM_EPOCH_SECONDS = 2082844800; // 1 January 1904 to 1 January 1970
 
-  T.palmTimeNow = function () {
+  function palmTimeNow() {
     const now = new Date();
     return Math.floor(now.getTime() / 1000) - now.getTimezoneOffset() * 60 + PALM_EPOCH_SECONDS;
-  };
+  }
 
   T.exportDatabase = function (database, collection) {
     const records = collection.records.map((r) => r.bytes);
-    return T.writeRecordDatabase({ ...database, now: T.palmTimeNow() }, records);
+    return T.writeRecordDatabase({ ...database, now: palmTimeNow() }, records);
   };
 
   // The records of a .pdb that belongs to `databases` (matched by name, type and creator):

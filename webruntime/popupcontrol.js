@@ -14,10 +14,8 @@
       const collection = context.collectionFor(link.type, link.creator);
       if (!collection) return [];
       return collection.records.map((r) => {
-        let fields = [];
-        try { fields = T.decodeRecord(r.bytes); } catch { /* a damaged record offers nothing */ }
-        const f = fields.find((x) => x.name === link.field);
-        return { fields, text: f ? T.displayValue(f.type, T.decodeValue(f.type, f.data)) : "" };
+        const fields = T.storedFields(r.bytes);
+        return { fields, text: T.fieldText(fields, link.field) };
       });
     }
 
@@ -36,7 +34,6 @@
         const chosen = linkedRecords().find((r) => r.text === select.value);
         if (chosen) context.fillFrom(chosen.fields, row.name);
       }
-      context.changed();
     });
 
     fill(null);

@@ -37,6 +37,12 @@
     }
   };
 
+  // The fields of a stored record, or none when the record is damaged: lists and tables show
+  // such a record as empty rather than failing.
+  T.storedFields = function (bytes) {
+    try { return T.decodeRecord(bytes); } catch { return []; }
+  };
+
   T.encodeRecord = function (fields) {
     const out = new T.ByteWriter();
     out.u16(fields.length);

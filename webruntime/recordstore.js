@@ -34,9 +34,7 @@
   // the field come first.
   function sortValue(bytes, sortKey) {
     if (!sortKey) return null;
-    let fields;
-    try { fields = T.decodeRecord(bytes); } catch { return null; }
-    const f = fields.find((x) => x.name === sortKey);
+    const f = T.storedFields(bytes).find((x) => x.name === sortKey);
     if (!f) return null;
     const v = T.decodeValue(f.type, f.data);
     if (typeof v === "string" && /^\s*-?\d+(\.\d+)?\s*$/.test(v)) return Number(v);
@@ -64,7 +62,10 @@
       const tx = this.store.db.transaction(this.name, "readonly");
       const os = tx.objectStore(this.name);
       const [keys, values] = await Promise.all([request(os.getAllKeys()), request(os.getAll())]);
-      this.records = keys.map((id, i) => ({ id, bytes: new Uint8Array(values[i]), sort: sortValue(new Uint8Array(values[i]), this.sortKey) }));
+      this.records = keys.map((id, i) => {
+        const bytes = new Uint8Array(values[i]);
+        return { id, bytes, sort: sortValue(bytes, this.sortKey) };
+      });
       this.records.sort(compare);
     }
     place(record) {

@@ -5,8 +5,6 @@
   class ResourceError extends Error {
     constructor(type, id, reason) {
       super(`The resource ${T.codeText(type)} ${id} is damaged: ${reason}.`);
-      this.type = type;
-      this.id = id;
     }
   }
 
@@ -23,7 +21,9 @@
     return d;
   }
 
-  const fourChars = (r) => T.codeText(r.code()).replace(/ $/, "");
+  // A field name of a table's link as records name their fields: a trailing blank stands for
+  // the zero byte that fills a three-letter name.
+  const fourChars = (r) => T.codeText(r.code()).replace(/ $/, "").padEnd(4, "\0");
 
   const objectReaders = {
     Actn: (r) => ({ operation: r.u16(), argument: r.u16() }),
@@ -46,12 +46,12 @@
       return t;
     },
     DInk: () => true,
-    Tbmp: (r) => T.readPalmBitmap(r),
+    Tbmp: (r) => readPalmBitmap(r),
   };
 
   // A Palm bitmap: a 1-bit image, or a family whose 8-bit image with its colour table
   // follows the 1-bit one. Gives the deepest image: { width, height, depth, rows, rowBytes, colours }.
-  T.readPalmBitmap = function (r) {
+  function readPalmBitmap(r) {
     const base = r.pos - r.start;
     const width = r.u16(), height = r.u16(), rowBytes = r.u16(), flags = r.u16();
     const pixelSize = r.u8() || 1, version = r.u8(), nextDepth = r.u16();
@@ -64,10 +64,10 @@
     const image = { width, height, depth: pixelSize, rowBytes, colours, rows: r.take(rowBytes * height) };
     if (version >= 1 && nextDepth > 0) {
       r.seek(base + 4 * nextDepth);
-      return T.readPalmBitmap(r);
+      return readPalmBitmap(r);
     }
     return image;
-  };
+  }
 
   function guarded(type, id, read) {
     try {

@@ -24,7 +24,6 @@
 
   class Screen {
     constructor(root) {
-      this.root = root;
       this.element = T.el("div", "palm-screen");
       this.element.setAttribute("role", "main");
       this.titleBar = T.el("div", "palm-title");

@@ -13,19 +13,10 @@
     function visibleRecords() {
       const collection = context.collectionFor(table.type, table.creator);
       if (!collection) return [];
-      const decoded = collection.records.map((r) => {
-        let fields = [];
-        try { fields = T.decodeRecord(r.bytes); } catch { /* shown as an empty row */ }
-        return { id: r.id, fields, collection };
-      });
+      const decoded = collection.records.map((r) => ({ id: r.id, fields: T.storedFields(r.bytes) }));
       if (!table.related) return decoded;
-      const key = context.valueText(table.secondaryField.padEnd(4, "\0"));
-      return decoded.filter((r) => cellText(r.fields, table.sourceField.padEnd(4, "\0")) === key);
-    }
-
-    function cellText(fields, name) {
-      const f = fields.find((x) => x.name === name);
-      return f ? T.displayValue(f.type, T.decodeValue(f.type, f.data)) : "";
+      const key = context.valueText(table.secondaryField);
+      return decoded.filter((r) => T.fieldText(r.fields, table.sourceField) === key);
     }
 
     const control = {
@@ -35,7 +26,7 @@
       columnNumbers(index) {
         const column = table.columns.find((c) => c.index === index);
         if (!column) return [];
-        return control.records.map((r) => Number(cellText(r.fields, column.name)) || 0);
+        return control.records.map((r) => Number(T.fieldText(r.fields, column.name)) || 0);
       },
       refresh() {
         control.records = visibleRecords();
@@ -43,7 +34,7 @@
           const line = T.el("div", "palm-table-row");
           line.setAttribute("role", "row");
           for (const column of table.columns) {
-            const cell = T.el("span", "palm-table-cell", cellText(record.fields, column.name));
+            const cell = T.el("span", "palm-table-cell", T.fieldText(record.fields, column.name));
             cell.setAttribute("role", "cell");
             cell.style.setProperty("--w", column.width);
             line.append(cell);
@@ -72,5 +63,12 @@
       case T.FieldType.DigInk: return "(ink)";
       default: return String(value);
     }
+  };
+
+  // The value of the field `name` among a record's fields as a person reads it; empty when
+  // the record has no such field.
+  T.fieldText = function (fields, name) {
+    const f = fields.find((x) => x.name === name);
+    return f ? T.displayValue(f.type, T.decodeValue(f.type, f.data)) : "";
   };
 })(globalThis.Tesr = globalThis.Tesr || {});

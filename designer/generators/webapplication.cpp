@@ -18,8 +18,6 @@ namespace kib {
 
 namespace {
 
-constexpr int kIconSizes[] = {192, 512};
-
 void Tell(const QString& text)
 {
     framework::ShowMessage(text, QString::fromLatin1(kAppCaption), framework::MessageIcon::Error);
@@ -68,10 +66,10 @@ bool GenerateWebApplicationTo(CKibDoc& document, const QString& folder)
         {QStringLiteral("index.html"), page},
         {QStringLiteral("manifest.webmanifest"), BuildWebManifest(appName)},
     };
-    for (const auto& [name, text] : *runtime)
-        if (name == QLatin1String(kWebRuntimeServiceWorker))
-            files.emplace_back(QStringLiteral("sw.js"), BuildServiceWorker(text, page));
-    for (int size : kIconSizes)
+    // Reading the runtime has made sure that its service worker is there.
+    files.emplace_back(QStringLiteral("sw.js"),
+                       BuildServiceWorker(*FindWebRuntimeFile(*runtime, kWebRuntimeServiceWorker), page));
+    for (const int size : kWebIconSizes)
         files.emplace_back(QStringLiteral("icon-%1.png").arg(size), WebIconPng(document.Data().icon, size));
 
     const QDir out(folder);

@@ -21,6 +21,9 @@ QJsonObject Icon(int size)
 
 QByteArray BuildWebManifest(const QString& appName)
 {
+    QJsonArray icons;
+    for (const int size : kWebIconSizes)
+        icons.append(Icon(size));
     const QJsonObject manifest{
         {QStringLiteral("name"), appName},
         {QStringLiteral("short_name"), appName},
@@ -28,8 +31,8 @@ QByteArray BuildWebManifest(const QString& appName)
         {QStringLiteral("scope"), QStringLiteral("./")},
         {QStringLiteral("display"), QStringLiteral("standalone")},
         {QStringLiteral("background_color"), QStringLiteral("#ffffff")},
-        {QStringLiteral("theme_color"), QStringLiteral("#99cc99")},
-        {QStringLiteral("icons"), QJsonArray{Icon(192), Icon(512)}},
+        {QStringLiteral("theme_color"), QString::fromLatin1(kWebThemeColour)},
+        {QStringLiteral("icons"), icons},
     };
     return QJsonDocument(manifest).toJson(QJsonDocument::Indented);
 }

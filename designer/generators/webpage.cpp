@@ -6,6 +6,7 @@
 #include <array>
 
 #include "framework/safefile.h"
+#include "webmanifest.h"
 
 namespace kib {
 
@@ -24,15 +25,15 @@ QByteArray HashSource(const QByteArray& text)
     return "'sha256-" + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toBase64() + "'";
 }
 
-const QByteArray* Find(const std::vector<WebRuntimeFile>& runtime, const char* name)
+} // namespace
+
+const QByteArray* FindWebRuntimeFile(const std::vector<WebRuntimeFile>& runtime, const char* name)
 {
     for (const auto& [fileName, text] : runtime)
         if (fileName == QLatin1String(name))
             return &text;
     return nullptr;
 }
-
-} // namespace
 
 std::span<const char* const> WebRuntimeScripts() { return kScripts; }
 
@@ -56,11 +57,11 @@ QByteArray BuildWebPage(const QString& title, std::span<const std::uint8_t> prc,
                         const std::vector<WebRuntimeFile>& runtime)
 {
     // A closing tag inside an inlined file would end its element early; our files have none.
-    const QByteArray style = '\n' + *Find(runtime, kWebRuntimeStyle);
+    const QByteArray style = '\n' + *FindWebRuntimeFile(runtime, kWebRuntimeStyle);
     QByteArray scripts;
     QByteArray scriptHashes;
     for (const char* name : kScripts) {
-        const QByteArray text = '\n' + *Find(runtime, name);
+        const QByteArray text = '\n' + *FindWebRuntimeFile(runtime, name);
         scriptHashes += ' ' + HashSource(text);
         scripts += "<script>" + text + "</script>\n";
     }
@@ -73,7 +74,7 @@ QByteArray BuildWebPage(const QString& title, std::span<const std::uint8_t> prc,
     page += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
     page += "<meta http-equiv=\"Content-Security-Policy\" content=\"" + policy + "\">\n";
     page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1, viewport-fit=cover\">\n";
-    page += "<meta name=\"theme-color\" content=\"#99cc99\">\n";
+    page += QByteArray("<meta name=\"theme-color\" content=\"") + kWebThemeColour + "\">\n";
     page += "<title>" + title.toHtmlEscaped().toUtf8() + "</title>\n";
     page += "<link rel=\"icon\" href=\"icon-192.png\">\n";
     page += "<style>" + style + "</style>\n</head>\n<body>\n";

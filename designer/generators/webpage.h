@@ -23,6 +23,8 @@ using WebRuntimeFile = std::pair<QString, QByteArray>;
 // Reads the runtime's files from `folder` (ending in "/"). Nothing, and `error` set to a
 // sentence naming the file, when one cannot be read.
 std::optional<std::vector<WebRuntimeFile>> ReadWebRuntime(const QString& folder, QString* error);
+// The text of the runtime's file `name`; none when it is not among them.
+const QByteArray* FindWebRuntimeFile(const std::vector<WebRuntimeFile>& runtime, const char* name);
 
 // index.html: the application's .prc embedded as base64, the style and the scripts inlined in
 // order, and a Content-Security-Policy that lets only these very scripts run (by their

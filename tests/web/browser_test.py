@@ -71,7 +71,7 @@ class ExampleProject(WebTestCase):
         self.assertEqual(b.value("NAME"), "")
 
         # ...is offered by the Loans form's popup list and listed by its table.
-        b.call("await Tesr.app.run(() => Tesr.app.switchTo(1200, false)); return true;")
+        b.show_form(1200)
         self.assertEqual(b.title(), "Loans")
         options = [o.text for o in b.field("ITEM").find_elements(By.TAG_NAME, "option")]
         self.assertIn("Cordless drill", options)
@@ -85,7 +85,7 @@ class ExampleProject(WebTestCase):
         self.assertEqual(b.value("NAME"), "Cordless drill")
 
         # The Places form's sketch is drawn with the pointer and kept.
-        b.call("await Tesr.app.run(() => Tesr.app.switchTo(1100, false)); return true;")
+        b.show_form(1100)
         self.assertEqual(b.title(), "Places")
         b.type("PLCE", "Garage")
         sketch = b.field("SKCH")
@@ -95,7 +95,7 @@ class ExampleProject(WebTestCase):
         # are not what this test is about.
         b.call("await Tesr.app.flush(); return true;")
         b.reload()
-        b.call("await Tesr.app.run(() => Tesr.app.switchTo(1100, false)); return true;")
+        b.show_form(1100)
         self.assertEqual(b.value("PLCE"), "Garage")
         inked = b.driver.execute_script(
             "const c = arguments[0]; const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"

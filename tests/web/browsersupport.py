@@ -18,11 +18,16 @@ CHROMEDRIVER = os.environ.get("CHROMEDRIVER", "/usr/bin/chromedriver")
 WAIT_SECONDS = 60  # generous: the machine may be busy
 
 
-def generate(project, folder):
+def headless_env():
+    """The environment for our programs without a display, as on a build machine."""
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     env.pop("DISPLAY", None)
     env.pop("WAYLAND_DISPLAY", None)
-    done = subprocess.run([KIB, "--generate-web", project, folder], env=env, capture_output=True, text=True)
+    return env
+
+
+def generate(project, folder):
+    done = subprocess.run([KIB, "--generate-web", project, folder], env=headless_env(), capture_output=True, text=True)
     if done.returncode != 0:
         raise AssertionError(f"kib --generate-web failed: {done.stderr}")
     return os.path.join(folder, "index.html")
@@ -73,6 +78,10 @@ class Browser:
         return self.driver.execute_script("return document.documentElement.dataset.state")
 
     # Runs `script` (a function body using Tesr and resolve) inside the page and gives its result.
+    def show_form(self, form_id):
+        """Goes to the form as a Goto Form button without a new record does."""
+        self.call(f"await Tesr.app.run(() => Tesr.app.switchTo({form_id}, false)); return true;")
+
     def call(self, script):
         return self.driver.execute_async_script(
             "const resolve = arguments[arguments.length - 1];"
@@ -141,9 +150,8 @@ def convert_to_text(pdb, database, fields, folder):
     with open(xdf, "w", newline="") as out:
         out.write(f'"{text_path}"\r\n"{pdb}"\r\n"{name}","{kind}","{creator}",{len(fields)}\r\n')
         out.write(",".join(f'"{n}",{t}' for n, t in fields) + "\r\n")
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    env.pop("DISPLAY", None)
-    done = subprocess.run([TESRCONV, "/i", xdf], env=env, capture_output=True, text=True, timeout=WAIT_SECONDS)
+    done = subprocess.run([TESRCONV, "/i", xdf], env=headless_env(), capture_output=True, text=True,
+                          timeout=WAIT_SECONDS)
     if done.returncode != 0:
         raise AssertionError(f"tesrconv failed: {done.stdout} {done.stderr}")
     with open(text_path, newline="", encoding="cp1252") as text:

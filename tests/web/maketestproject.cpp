@@ -16,7 +16,6 @@
 #include "designer/objects/popuplistobject.h"
 #include "designer/objects/pushbuttonobject.h"
 #include "designer/objects/tableobject.h"
-#include "framework/messageservice.h"
 #include "generators/palmtestsupport.h"
 
 using namespace kib;
