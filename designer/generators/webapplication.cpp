@@ -9,6 +9,7 @@
 #include "framework/messageservice.h"
 #include "framework/programfolder.h"
 #include "framework/safefile.h"
+#include "framework/windows1252.h"
 #include "palmapplication.h"
 #include "webappicon.h"
 #include "webmanifest.h"
@@ -21,12 +22,6 @@ namespace {
 void Tell(const QString& text)
 {
     framework::ShowMessage(text, QString::fromLatin1(kAppCaption), framework::MessageIcon::Error);
-}
-
-QString AppName(const CKibDoc& document)
-{
-    const std::string& name = document.Data().appName;
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 bool MakeFolder(const QString& folder)
@@ -60,7 +55,7 @@ bool GenerateWebApplicationTo(CKibDoc& document, const QString& folder)
     if (!MakeFolder(folder))
         return false;
 
-    const QString appName = AppName(document);
+    const QString appName = framework::FromWindows1252(document.Data().appName);
     const QByteArray page = BuildWebPage(appName, *prc, *runtime);
     std::vector<std::pair<QString, QByteArray>> files{
         {QStringLiteral("index.html"), page},

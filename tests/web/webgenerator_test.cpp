@@ -114,6 +114,13 @@ TEST_F(WebGeneration, TheApplicationNameIsTextInThePageAndTheManifest)
     const QJsonObject manifest = QJsonDocument::fromJson(ReadFile(Output() + QStringLiteral("/manifest.webmanifest"))).object();
     EXPECT_EQ(manifest.value(QStringLiteral("name")).toString(), QStringLiteral("<b>Tom & \"Jerry\"</b>"));
     EXPECT_EQ(manifest.value(QStringLiteral("start_url")).toString(), QStringLiteral("./index.html"));
+
+    // The name is in the handheld's character set, where 0x80 is the euro sign.
+    doc.Data().appName = "Caf\xE9 \x80";
+    ASSERT_TRUE(GenerateWebApplicationTo(doc, Output()));
+    EXPECT_EQ(QString::fromUtf8(Between(Page(), "<title>", "</title>")), QStringLiteral("Caf\u00E9 \u20AC"));
+    const QJsonObject euro = QJsonDocument::fromJson(ReadFile(Output() + QStringLiteral("/manifest.webmanifest"))).object();
+    EXPECT_EQ(euro.value(QStringLiteral("name")).toString(), QStringLiteral("Caf\u00E9 \u20AC"));
 }
 
 TEST_F(WebGeneration, TheIconsShowTheApplicationIconInSharpSquares)
