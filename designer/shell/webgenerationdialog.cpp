@@ -37,8 +37,11 @@ WebGenerationDialog::WebGenerationDialog(const WebGenerationChoice& proposed, QW
     problem_->setStyleSheet(QStringLiteral("color: #b00020"));
     problem_->hide();
 
+    // A label beside a row of widgets needs its buddy named for its shortcut to work.
+    auto* folderLabel = new QLabel(QStringLiteral("&Folder:"), this);
+    folderLabel->setBuddy(folder_);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Folder:"), folderRow);
+    form->addRow(folderLabel, folderRow);
     form->addRow(QStringLiteral("&Sync with:"), syncUrl_);
     form->addRow(QString(), syncHelp);
     form->addRow(QString(), problem_);
