@@ -14,6 +14,12 @@ constexpr qsizetype kLongestReason = 200;
 
 } // namespace
 
+QString Printable(QString text)
+{
+    text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    return text;
+}
+
 CouchDbClient::CouchDbClient(QUrl database) : database_(std::move(database)) {}
 
 void CouchDbClient::setCredentials(const std::optional<Credentials>& credentials)
@@ -28,9 +34,10 @@ void CouchDbClient::setCredentials(const std::optional<Credentials>& credentials
 
 QString CouchDbClient::Answer::reason() const
 {
-    QString text = body.value(QLatin1String("reason")).toString();
-    text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
-    return text.left(kLongestReason);
+    QString text = Printable(body.value(QLatin1String("reason")).toString()).left(kLongestReason);
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
 }
 
 CouchDbClient::Answer CouchDbClient::get(const QString& path, const QString& query)

@@ -12,6 +12,10 @@
 
 namespace converter {
 
+// Text from the server as it may be shown on a terminal: without control characters, which
+// could move the cursor or change the terminal's settings.
+QString Printable(QString text);
+
 // Reads from one database of a CouchDB server over its HTTP API, one request at a time, signed
 // in with HTTP basic authentication when it has credentials.
 class CouchDbClient {
@@ -27,7 +31,8 @@ public:
         QJsonObject body;     // the JSON object answered
         bool isJson = false;  // whether the answer was one
         QString failure;      // why no answer came, in the network's words
-        // The server's own reason ("reason" of an error answer), without control characters.
+        // The server's own reason ("reason" of an error answer), without control characters
+        // and a closing full stop.
         QString reason() const;
     };
 

@@ -4,11 +4,26 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <array>
+#include <csignal>
 #include <string>
 
 namespace converter {
 
 namespace {
+
+// While the echo is off, a signal that ends the program first turns it back on, so that the
+// shell is not left typing blind.
+int quietTerminal = -1;
+termios echoingTerminal{};
+constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGQUIT, SIGHUP};
+
+void RestoreEchoAndEnd(int signal)
+{
+    ::tcsetattr(quietTerminal, TCSAFLUSH, &echoingTerminal);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
 
 // The terminal the program runs in, for the time of one question; echo off when asked.
 class Terminal {
@@ -18,13 +33,20 @@ public:
         if (fd_ >= 0 && !echo && ::tcgetattr(fd_, &saved_) == 0) {
             termios quiet = saved_;
             quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-            restore_ = ::tcsetattr(fd_, TCSAFLUSH, &quiet) == 0;
+            quietTerminal = fd_;
+            echoingTerminal = saved_;
+            for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
+                previous_[i] = std::signal(kEndingSignals[i], RestoreEchoAndEnd);
+            restore_ = true;
+            ::tcsetattr(fd_, TCSAFLUSH, &quiet);
         }
     }
     ~Terminal()
     {
         if (restore_) {
             ::tcsetattr(fd_, TCSAFLUSH, &saved_);
+            for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
+                std::signal(kEndingSignals[i], previous_[i]);
             Write("\n"); // the Enter the user typed did not show
         }
         if (fd_ >= 0)
@@ -56,6 +78,7 @@ public:
 private:
     int fd_;
     termios saved_{};
+    std::array<void (*)(int), kEndingSignals.size()> previous_{};
     bool restore_ = false;
 };
 

@@ -163,7 +163,7 @@ Pulled PullRecords(CouchDbClient& client, const teamsync::SyncAddress& address, 
             if (record)
                 pulled.records.push_back(teamsync::RecordBytes(record.value()));
             else
-                pulled.skipped << QStringLiteral("%1: %2").arg(id, QString::fromStdString(record.error()));
+                pulled.skipped << Printable(QStringLiteral("%1: %2").arg(id, QString::fromStdString(record.error())));
         }
         ShowProgress(read += rows.size(), !more);
     }
@@ -212,9 +212,12 @@ int Pull(const QStringList& arguments)
     const Pulled pulled = PullRecords(client, *address, database);
     WriteDatabase(arguments[1], database, pulled);
 
-    std::printf("%lld records of %s from %s written to %s\n", static_cast<long long>(pulled.records.size()),
-                database.name.toLocal8Bit().constData(), url.toLocal8Bit().constData(),
-                arguments[1].toLocal8Bit().constData());
+    const qsizetype count = qsizetype(pulled.records.size());
+    std::printf("%s\n", QStringLiteral("%1 record%2 of %3 from %4 written to %5")
+                            .arg(count)
+                            .arg(count == 1 ? QString() : QStringLiteral("s"), database.name, url, arguments[1])
+                            .toLocal8Bit()
+                            .constData());
     if (pulled.skipped.isEmpty())
         return 0;
     QStringList named = pulled.skipped.mid(0, kNamedSkips);

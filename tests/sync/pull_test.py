@@ -71,7 +71,7 @@ def upload_design(name):
 
 
 def put(name, doc_id, doc, user=ADMIN):
-    return http("PUT", f"/{name}/{doc_id}", doc, user)
+    return http("PUT", f"/{name}/{urllib.parse.quote(doc_id, safe='')}", doc, user)
 
 
 class Pull(unittest.TestCase):
@@ -188,11 +188,13 @@ class Pull(unittest.TestCase):
         put(name, "c-types", {"database": "InvItems", "fields": [field("DATE", "Date", 36344)]})
         put(name, "d-fields", {"database": "InvItems", "fields": "NAME"})
         put(name, "e-nodb", {"fields": []})
+        put(name, "g-\u001b]0;owned\u0007", {"database": "InvItems", "fields": [field("\u001b[2J", "AlphaNum", True)]})
         put(name, "f-other", {"database": "InvLoans", "fields": [field("LEND", "AlphaNum", "Eve")]})
         upload_design(name)
         run = self.pull(name)
         self.assertEqual(run.returncode, 1)
-        self.assertIn("4 documents of InvItems are no records of it", run.stderr)
+        self.assertIn("5 documents of InvItems are no records of it", run.stderr)
+        self.assertNotIn("\u001b", run.stderr, "nothing from the server drives the terminal")
         for told in ("b-huge: the field NOTE holds 1048577 bytes", "c-types: the field DATE is no date",
                      "d-fields: the document has no list of fields", "e-nodb: the document names no database"):
             self.assertIn(told, run.stderr)
