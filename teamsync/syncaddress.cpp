@@ -26,6 +26,10 @@ std::optional<SyncAddress> ParseSyncAddress(const QString& text, QString* error)
         return Refuse(error, QStringLiteral("The server address must start with http:// or https://."));
     if (url.host().isEmpty())
         return Refuse(error, QStringLiteral("The server address names no server."));
+    // A content security policy names hosts by name or IPv4 address only.
+    if (url.host().contains(QLatin1Char(':')))
+        return Refuse(error, QStringLiteral("The server address must name the server by its host name, not by an "
+                                            "IPv6 address, which a page's content security policy cannot name."));
     if (!url.userInfo().isEmpty())
         return Refuse(error, QStringLiteral("The server address must not hold a user name or password."));
     if (url.hasQuery() || url.hasFragment())
