@@ -8,6 +8,7 @@
 #include "framework/messageservice.h"
 #include "framework/qtfiledialogservice.h"
 #include "namechoicedialogservice.h"
+#include "pull/pullcommand.h"
 #include "scrollingmessageservice.h"
 
 namespace {
@@ -28,6 +29,21 @@ int convertUnattended(int argc, char* argv[], const QString& line)
     converter::Form1 form;
     form.FormLoad(line);
     return form.failureReported() ? 1 : 0;
+}
+
+// "/pull URL FILE.pdb" reads a server database into a Palm database, without the window.
+bool isPull(int argc, char* argv[])
+{
+    return argc > 1 && QString::fromLocal8Bit(argv[1]).compare(QLatin1String("/pull"), Qt::CaseInsensitive) == 0;
+}
+
+int pullFromServer(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStringList arguments;
+    for (int i = 2; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return converter::RunPull(arguments);
 }
 
 int runWindow(int argc, char* argv[], const QString& line)
@@ -54,6 +70,8 @@ int runWindow(int argc, char* argv[], const QString& line)
 
 int main(int argc, char* argv[])
 {
+    if (isPull(argc, argv))
+        return pullFromServer(argc, argv);
     const QString line = commandLineOf(argc, argv);
     // An empty line, or "/u" alone, opens the window.
     const bool window = converter::ParseCommandLine(line).action == converter::CommandLine::Action::ShowWindow;

@@ -12,6 +12,7 @@
 #include "generators/palmapplication.h"
 #include "generators/pocketpcgenerator.h"
 #include "generators/webapplication.h"
+#include "teamsync/syncaddress.h"
 
 namespace kib {
 
@@ -20,19 +21,26 @@ namespace {
 const auto kProgramFolderOption = QStringLiteral("--program-folder");
 const auto kNoSplashOption = QStringLiteral("--no-splash");
 const auto kNewInstanceOption = QStringLiteral("--new-instance");
+const auto kSyncUrlOption = QStringLiteral("--sync-url");
 
 constexpr std::array kHeadlessCommands{
     HeadlessCommand{"--generate-palm", "OUTPUT.prc",
                     "Generates the Palm application OUTPUT.prc from the project PROJECT.pfa.",
-                    &GeneratePalmApplicationTo},
+                    [](CKibDoc& document, const QString& output, const QString&) {
+                        return GeneratePalmApplicationTo(document, output);
+                    }},
     HeadlessCommand{"--generate-pocketpc", "OUTPUT",
                     "Generates the Pocket PC application OUTPUT (a copy of the runtime) and its definition "
                     "file beside it, named after OUTPUT with the extension .pdr.",
-                    &GeneratePocketPcApplicationTo},
+                    [](CKibDoc& document, const QString& output, const QString&) {
+                        return GeneratePocketPcApplicationTo(document, output);
+                    }},
     HeadlessCommand{"--generate-web", "OUTDIR",
                     "Generates the web application into the folder OUTDIR (created when needed): index.html, "
-                    "which opens in any browser, with its manifest, icons and service worker.",
-                    &GenerateWebApplicationTo},
+                    "which opens in any browser, with its manifest, icons and service worker. With --sync-url, "
+                    "its records sync with the CouchDB database at URL (http or https, with no user name or "
+                    "password in it), and OUTDIR/couchdb holds what the server needs.",
+                    &GenerateWebApplicationTo, true},
 };
 
 const HeadlessCommand* FindHeadlessCommand(const QString& option)
@@ -78,6 +86,10 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             line.splash = false;
         } else if (argument == kNewInstanceOption) {
             line.newInstance = true;
+        } else if (argument == kSyncUrlOption) {
+            if (remaining < 1)
+                return Invalid(QStringLiteral("The option --sync-url needs the address of a server database."));
+            line.syncUrl = arguments[++i];
         } else if (const HeadlessCommand* command = FindHeadlessCommand(argument)) {
             if (line.command || !line.projectFile.isEmpty())
                 return Invalid(QStringLiteral("Only one project can be handled at a time."));
@@ -96,6 +108,13 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             line.projectFile = argument;
         }
     }
+    if (!line.syncUrl.isNull()) {
+        QString error;
+        if (!line.command || !line.command->takesSyncUrl)
+            return Invalid(QStringLiteral("The option --sync-url goes with --generate-web."));
+        if (!teamsync::ParseSyncAddress(line.syncUrl, &error))
+            return Invalid(error);
+    }
     return line;
 }
 
@@ -103,8 +122,9 @@ QString CommandLineHelp()
 {
     QString help = QStringLiteral("Usage: kib [--program-folder DIR] [--no-splash] [--new-instance] [PROJECT.pfa]\n");
     for (const HeadlessCommand& command : kHeadlessCommands)
-        help += QStringLiteral("       kib %1 PROJECT.pfa %2 [--program-folder DIR]\n")
-                    .arg(QLatin1String(command.option), QLatin1String(command.outputName));
+        help += QStringLiteral("       kib %1 PROJECT.pfa %2%3 [--program-folder DIR]\n")
+                    .arg(QLatin1String(command.option), QLatin1String(command.outputName),
+                         command.takesSyncUrl ? QStringLiteral(" [--sync-url URL]") : QString());
     help += QStringLiteral("\nWithout options the designer opens its window, and the project PROJECT.pfa when one is "
                            "named. While a designer of yours runs, the project is opened there instead and no second "
                            "designer starts.\n\nOptions:\n");
@@ -143,7 +163,7 @@ int RunWithoutWindows(const CommandLine& line)
         CKibDoc document;
         if (!document.OpenDocument(line.projectFile))
             return kExitFailure;
-        return line.command->generate(document, line.outputFile) ? kExitSuccess : kExitFailure;
+        return line.command->generate(document, line.outputFile, line.syncUrl) ? kExitSuccess : kExitFailure;
     }
     case CommandLine::Mode::Windows: break;
     }

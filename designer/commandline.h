@@ -15,7 +15,8 @@ struct HeadlessCommand {
     const char* option;
     const char* outputName; // how the help names the output argument
     const char* description;
-    bool (*generate)(CKibDoc& document, const QString& outputPath);
+    bool (*generate)(CKibDoc& document, const QString& outputPath, const QString& syncUrl);
+    bool takesSyncUrl = false; // --sync-url URL may go with it
 };
 
 // What the designer's command line asks for.
@@ -30,6 +31,7 @@ struct CommandLine {
     QString programFolder; // empty: the folder of the running program
     QString projectFile;
     QString outputFile;
+    QString syncUrl; // the server database a web application syncs with, checked
     bool splash = true; // show the start-up picture
     bool newInstance = false; // start a designer of its own even while one runs
     const HeadlessCommand* command = nullptr;

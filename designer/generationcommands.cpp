@@ -11,14 +11,14 @@
 
 namespace kib {
 
-GeneratedFiles RunGenerationCommand(CKibDoc& document, int commandId)
+GeneratedFiles RunGenerationCommand(CKibDoc& document, int commandId, const WebGenerationQuestion& askWeb)
 {
     if (commandId == cmd::GeneratePalm) {
         const std::optional<QString> path = GeneratePalmApplication(document);
         return {QStringLiteral("Palm application"), path ? QStringList{*path} : QStringList{}};
     }
     if (commandId == cmd::GenerateWeb) {
-        const std::optional<QString> folder = GenerateWebApplication(document);
+        const std::optional<QString> folder = GenerateWebApplication(document, askWeb);
         return {QStringLiteral("web application"), folder ? QStringList{QDir(*folder).filePath(QStringLiteral("index.html"))} : QStringList{}};
     }
     const std::optional<QString> path = GeneratePocketPcApplication(document);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "generators/webapplication.h"
+
 namespace kib {
 
 class CKibDoc;
@@ -15,8 +17,8 @@ struct GeneratedFiles {
 
 // Generate Palm Application (GeneratePalm), Generate Pocket PC Application (GeneratePocketPc)
 // and Generate Web Application (GenerateWeb) on the project: each asks for its file or folder
-// and writes the application.
-GeneratedFiles RunGenerationCommand(CKibDoc& document, int commandId);
+// (the web application through `askWeb`) and writes the application.
+GeneratedFiles RunGenerationCommand(CKibDoc& document, int commandId, const WebGenerationQuestion& askWeb);
 
 // "The Palm application was written: ..." with the files' full paths, for a message box,
 // and the short form with the files' names, for the status bar.

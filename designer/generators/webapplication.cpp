@@ -3,15 +3,17 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "couchdbfiles.h"
 #include "designer/appcaption.h"
 #include "designer/document/kibdoc.h"
-#include "framework/filedialogservice.h"
 #include "framework/messageservice.h"
 #include "framework/programfolder.h"
 #include "framework/safefile.h"
 #include "framework/windows1252.h"
 #include "palmapplication.h"
+#include "teamsync/syncaddress.h"
 #include "webappicon.h"
+#include "webgenerationsettings.h"
 #include "webmanifest.h"
 #include "webpage.h"
 
@@ -38,26 +40,55 @@ bool MakeFolder(const QString& folder)
     return true;
 }
 
+using Files = std::vector<std::pair<QString, QByteArray>>;
+
+// couchdb/design.json and couchdb/README.md, from the program folder's templates.
+bool AddServerFiles(Files& files, const QString& appName, std::span<const std::uint8_t> prc,
+                    const teamsync::SyncAddress& address)
+{
+    const QString templates = framework::ProgramFolder() + QStringLiteral("webruntime/") + QLatin1String(kCouchFolder);
+    QByteArray validate, readme;
+    QString error;
+    if (!framework::ReadWholeFile(templates + QLatin1String(kValidateTemplate), validate, &error) ||
+        !framework::ReadWholeFile(templates + QLatin1String(kServerReadmeTemplate), readme, &error)) {
+        Tell(QStringLiteral("The browser runtime is incomplete: %1").arg(error));
+        return false;
+    }
+    const auto application = SyncApplication(appName, prc, &error);
+    if (!application) {
+        Tell(QStringLiteral("The application cannot be described to the server: %1").arg(error));
+        return false;
+    }
+    files.emplace_back(QLatin1String(kCouchFolder) + QStringLiteral("design.json"),
+                       BuildDesignDocument(*application, validate));
+    files.emplace_back(QLatin1String(kCouchFolder) + QStringLiteral("README.md"),
+                       BuildServerReadme(readme, appName, address));
+    return true;
+}
+
 } // namespace
 
-bool GenerateWebApplicationTo(CKibDoc& document, const QString& folder)
+bool GenerateWebApplicationTo(CKibDoc& document, const QString& folder, const QString& syncUrl)
 {
+    std::optional<teamsync::SyncAddress> sync;
+    QString error;
+    if (!syncUrl.trimmed().isEmpty() && !(sync = teamsync::ParseSyncAddress(syncUrl, &error))) {
+        Tell(QStringLiteral("The web application was not generated. %1").arg(error));
+        return false;
+    }
     // The browser needs no Palm program code, so missing templates are nothing to tell.
     const auto prc = BuildPalmApplication(document, TemplatePresence::Optional);
     if (!prc)
         return false;
-    QString error;
     const auto runtime = ReadWebRuntime(framework::ProgramFolder() + QStringLiteral("webruntime/"), &error);
     if (!runtime) {
         Tell(QStringLiteral("The browser runtime is incomplete: %1").arg(error));
         return false;
     }
-    if (!MakeFolder(folder))
-        return false;
 
     const QString appName = framework::FromWindows1252(document.Data().appName);
-    const QByteArray page = BuildWebPage(appName, *prc, *runtime);
-    std::vector<std::pair<QString, QByteArray>> files{
+    const QByteArray page = BuildWebPage(appName, *prc, *runtime, sync ? &*sync : nullptr);
+    Files files{
         {QStringLiteral("index.html"), page},
         {QStringLiteral("manifest.webmanifest"), BuildWebManifest(appName)},
     };
@@ -66,7 +97,11 @@ bool GenerateWebApplicationTo(CKibDoc& document, const QString& folder)
                        BuildServiceWorker(*FindWebRuntimeFile(*runtime, kWebRuntimeServiceWorker), page));
     for (const int size : kWebIconSizes)
         files.emplace_back(QStringLiteral("icon-%1.png").arg(size), WebIconPng(document.Data().icon, size));
+    if (sync && !AddServerFiles(files, appName, *prc, *sync))
+        return false;
 
+    if (!MakeFolder(folder) || (sync && !MakeFolder(QDir(folder).filePath(QLatin1String(kCouchFolder)))))
+        return false;
     const QDir out(folder);
     for (const auto& [name, bytes] : files) {
         if (!framework::WriteFileSafely(out.filePath(name), bytes, &error)) {
@@ -77,17 +112,13 @@ bool GenerateWebApplicationTo(CKibDoc& document, const QString& folder)
     return true;
 }
 
-std::optional<QString> GenerateWebApplication(CKibDoc& document)
+std::optional<QString> GenerateWebApplication(CKibDoc& document, const WebGenerationQuestion& ask)
 {
-    framework::FileDialogRequest request;
-    request.mode = framework::FileDialogRequest::Mode::Folder;
-    request.caption = QStringLiteral("Folder of the Web Application");
-    if (!document.PathName().isEmpty())
-        request.initialPath = QFileInfo(document.PathName()).absolutePath();
-    const std::optional<QString> folder = framework::AskFileName(request);
-    if (!folder || !GenerateWebApplicationTo(document, *folder))
+    const std::optional<WebGenerationChoice> choice = ask(RememberedWebGeneration(document.PathName()));
+    if (!choice || !GenerateWebApplicationTo(document, choice->folder, choice->syncUrl))
         return std::nullopt;
-    return folder;
+    RememberWebGeneration(document.PathName(), *choice);
+    return choice->folder;
 }
 
 } // namespace kib

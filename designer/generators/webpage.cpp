@@ -42,7 +42,8 @@ std::optional<std::vector<WebRuntimeFile>> ReadWebRuntime(const QString& folder,
     QStringList names;
     for (const char* name : kScripts)
         names << QLatin1String(name);
-    names << QLatin1String(kWebRuntimeStyle) << QLatin1String(kWebRuntimeServiceWorker);
+    names << QLatin1String(kWebRuntimeLibrary) << QLatin1String(kWebRuntimeStyle)
+          << QLatin1String(kWebRuntimeServiceWorker);
     std::vector<WebRuntimeFile> files;
     for (const QString& name : names) {
         QByteArray text;
@@ -54,18 +55,24 @@ std::optional<std::vector<WebRuntimeFile>> ReadWebRuntime(const QString& folder,
 }
 
 QByteArray BuildWebPage(const QString& title, std::span<const std::uint8_t> prc,
-                        const std::vector<WebRuntimeFile>& runtime)
+                        const std::vector<WebRuntimeFile>& runtime, const teamsync::SyncAddress* sync)
 {
-    // A closing tag inside an inlined file would end its element early; our files have none.
+    // A closing tag inside an inlined file would end its element early; neither our files nor
+    // the PouchDB bundle have one.
     const QByteArray style = '\n' + *FindWebRuntimeFile(runtime, kWebRuntimeStyle);
     QByteArray scripts;
     QByteArray scriptHashes;
-    for (const char* name : kScripts) {
+    const auto addScript = [&](const char* name) {
         const QByteArray text = '\n' + *FindWebRuntimeFile(runtime, name);
         scriptHashes += ' ' + HashSource(text);
         scripts += "<script>" + text + "</script>\n";
-    }
+    };
+    addScript(kWebRuntimeLibrary);
+    for (const char* name : kScripts)
+        addScript(name);
+    const QByteArray connect = sync ? "; connect-src " + sync->origin.toUtf8() : QByteArray();
     const QByteArray policy = "default-src 'none'; script-src" + scriptHashes + "; style-src " + HashSource(style) +
+                              connect +
                               "; img-src 'self' data: blob:; manifest-src 'self'; worker-src 'self'; "
                               "base-uri 'none'; form-action 'none'";
     const QByteArray application =
@@ -75,6 +82,9 @@ QByteArray BuildWebPage(const QString& title, std::span<const std::uint8_t> prc,
     page += "<meta http-equiv=\"Content-Security-Policy\" content=\"" + policy + "\">\n";
     page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1, viewport-fit=cover\">\n";
     page += QByteArray("<meta name=\"theme-color\" content=\"") + kWebThemeColour + "\">\n";
+    if (sync)
+        page += "<meta name=\"tesselvane-sync\" content=\"" +
+                sync->database.toString(QUrl::FullyEncoded).toHtmlEscaped().toUtf8() + "\">\n";
     page += "<title>" + title.toHtmlEscaped().toUtf8() + "</title>\n";
     page += "<link rel=\"icon\" href=\"icon-192.png\">\n";
     page += "<style>" + style + "</style>\n</head>\n<body>\n";

@@ -9,11 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "teamsync/syncaddress.h"
+
 namespace kib {
 
 // The browser runtime's files, in the order the page runs them: each script may use what
-// the ones before it define. The style sheet and the service worker come apart.
+// the ones before it define. The style sheet and the service worker come apart, and so does
+// the PouchDB bundle, which runs first.
 std::span<const char* const> WebRuntimeScripts();
+inline constexpr const char* kWebRuntimeLibrary = "pouchdb.min.js";
 inline constexpr const char* kWebRuntimeStyle = "style.css";
 inline constexpr const char* kWebRuntimeServiceWorker = "serviceworker.js";
 
@@ -28,8 +32,10 @@ const QByteArray* FindWebRuntimeFile(const std::vector<WebRuntimeFile>& runtime,
 
 // index.html: the application's .prc embedded as base64, the style and the scripts inlined in
 // order, and a Content-Security-Policy that lets only these very scripts run (by their
-// hashes), so neither eval nor anything injected can.
+// hashes), so neither eval nor anything injected can. With a server database to sync with,
+// its address is in the page as data (the meta element "tesselvane-sync") and the policy lets
+// the page connect to that server's origin, and only to it.
 QByteArray BuildWebPage(const QString& title, std::span<const std::uint8_t> prc,
-                        const std::vector<WebRuntimeFile>& runtime);
+                        const std::vector<WebRuntimeFile>& runtime, const teamsync::SyncAddress* sync = nullptr);
 
 } // namespace kib

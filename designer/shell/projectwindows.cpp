@@ -15,6 +15,7 @@
 #include "iconeditorwidget.h"
 #include "mainframe.h"
 #include "projectfiledialog.h"
+#include "webgenerationdialog.h"
 #include "framework/messageservice.h"
 
 namespace kib {
@@ -360,7 +361,11 @@ bool ProjectWindows::OnCommand(int id)
     case cmd::InsertForm: InsertForm(); return true;
     case cmd::GeneratePalm:
     case cmd::GeneratePocketPc:
-    case cmd::GenerateWeb: ReportGenerated(RunGenerationCommand(*document_, id)); return true;
+    case cmd::GenerateWeb:
+        ReportGenerated(RunGenerationCommand(*document_, id, [this](const WebGenerationChoice& proposed) {
+            return AskWebGeneration(&mainFrame_, proposed);
+        }));
+        return true;
     case cmd::EditUndo: document_->UndoStack().undo(); return true;
     case cmd::EditRedo: document_->UndoStack().redo(); return true;
     default: return false;

@@ -28,6 +28,8 @@ for file in \
   usr/lib/tesselvane/kib usr/lib/tesselvane/tesr usr/lib/tesselvane/tesrconv usr/lib/tesselvane/Tesr.pre \
   usr/lib/tesselvane/defico.dat usr/lib/tesselvane/tips.txt usr/lib/tesselvane/kib.html \
   usr/lib/tesselvane/TesrConv.html \
+  usr/lib/tesselvane/webruntime/pouchdb.min.js usr/lib/tesselvane/webruntime/pouchdb-LICENSE.txt \
+  usr/lib/tesselvane/webruntime/couchdb/validate_doc_update.js usr/lib/tesselvane/webruntime/couchdb/README.md \
   usr/share/applications/tesselvane-kib.desktop \
   usr/share/mime/packages/tesselvane-kib.xml \
   usr/share/icons/hicolor/scalable/apps/tesselvane-kib.svg \

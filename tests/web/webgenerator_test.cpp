@@ -13,9 +13,10 @@
 #include "designer/document/kibdoc.h"
 #include "designer/generators/palmapplication.h"
 #include "designer/generators/webapplication.h"
+#include "designer/generators/webgenerationsettings.h"
 #include "designer/generators/webpage.h"
+#include "designer/objects/checkboxobject.h"
 #include "designer/objects/fieldobject.h"
-#include "framework/filedialogservice.h"
 #include "framework/messagerecorder.h"
 #include "generators/palmtestsupport.h"
 
@@ -88,12 +89,15 @@ TEST_F(WebGeneration, OnlyTheInlinedRuntimeMayRunInThePage)
     EXPECT_FALSE(policy.contains("unsafe-inline"));
     EXPECT_TRUE(policy.contains("default-src 'none'"));
 
-    // Every script element that runs is one of the runtime's files, in order, allowed by its hash.
+    // Every script element that runs is one of the runtime's files, PouchDB's bundle first, in
+    // order, allowed by its hash.
     const QRegularExpression script(QStringLiteral("<script>(.*?)</script>"),
                                     QRegularExpression::DotMatchesEverythingOption);
     QStringList hashes;
     int index = 0;
-    const auto scripts = WebRuntimeScripts();
+    std::vector<const char*> scripts{kWebRuntimeLibrary};
+    for (const char* name : WebRuntimeScripts())
+        scripts.push_back(name);
     for (auto match = script.globalMatch(QString::fromUtf8(page)); match.hasNext(); ++index) {
         const QByteArray text = match.next().captured(1).toUtf8();
         ASSERT_LT(index, static_cast<int>(scripts.size()));
@@ -180,17 +184,106 @@ TEST_F(WebGeneration, FailuresAreToldAndLeaveNoPage)
     }
 }
 
-TEST_F(WebGeneration, TheMenuCommandAsksForAFolder)
+TEST_F(WebGeneration, TheMenuCommandProposesWhatThisProjectChoseLastTime)
 {
-    framework::ScopedFileDialogs dialogs;
-    dialogs->scriptAnswer(std::nullopt);
-    dialogs->scriptAnswer(Output("chosen"));
-    EXPECT_FALSE(GenerateWebApplication(doc)); // cancelled
-    EXPECT_FALSE(QFile::exists(Output("chosen")));
-    EXPECT_TRUE(GenerateWebApplication(doc));
-    EXPECT_TRUE(QFile::exists(Output("chosen") + QStringLiteral("/index.html")));
-    ASSERT_EQ(dialogs->requests().size(), 2u);
-    EXPECT_EQ(dialogs->requests()[0].mode, framework::FileDialogRequest::Mode::Folder);
+    const QString project = folder.filePath(QStringLiteral("shop.pfa"));
+    ASSERT_TRUE(doc.SaveDocument(project));
+    std::vector<WebGenerationChoice> proposed;
+    std::optional<WebGenerationChoice> answer;
+    const auto ask = [&](const WebGenerationChoice& p) {
+        proposed.push_back(p);
+        return answer;
+    };
+    EXPECT_FALSE(GenerateWebApplication(doc, ask)); // cancelled
+    answer = WebGenerationChoice{Output("chosen"), QStringLiteral("https://couch.example.org/shop")};
+    EXPECT_TRUE(GenerateWebApplication(doc, ask));
+    EXPECT_TRUE(QFile::exists(Output("chosen") + QStringLiteral("/couchdb/design.json")));
+    // A refused address changes nothing that was remembered.
+    answer = WebGenerationChoice{Output("other"), QStringLiteral("ftp://couch.example.org/shop")};
+    EXPECT_FALSE(GenerateWebApplication(doc, ask));
+    EXPECT_FALSE(QFile::exists(Output("other")));
+    answer.reset();
+    EXPECT_FALSE(GenerateWebApplication(doc, ask));
+    ASSERT_EQ(proposed.size(), 4u);
+    EXPECT_EQ(proposed[0].folder, folder.filePath(QStringLiteral("shop-web")));
+    EXPECT_EQ(proposed[0].syncUrl, QString());
+    EXPECT_EQ(proposed[3].folder, Output("chosen"));
+    EXPECT_EQ(proposed[3].syncUrl, QStringLiteral("https://couch.example.org/shop"));
+
+    // Another project has its own choice; one never saved proposes nothing; the project file
+    // holds none of it.
+    EXPECT_EQ(RememberedWebGeneration(folder.filePath(QStringLiteral("other.pfa"))).syncUrl, QString());
+    EXPECT_EQ(RememberedWebGeneration(QString()).folder, QString());
+    EXPECT_FALSE(ReadFile(project).contains("couch.example.org"));
+}
+
+TEST_F(WebGeneration, ASyncedPageMayConnectToItsServerOnly)
+{
+    ASSERT_TRUE(GenerateWebApplicationTo(doc, Output(), QStringLiteral(" https://Couch.Example.org:443/team/shop/ ")));
+    QByteArray policy = Between(Page(), "http-equiv=\"Content-Security-Policy\" content=\"", "\"");
+    EXPECT_EQ(Between(policy, "connect-src ", ";"), "https://couch.example.org");
+    EXPECT_EQ(Between(Page(), "<meta name=\"tesselvane-sync\" content=\"", "\""), "https://couch.example.org/team/shop");
+    EXPECT_TRUE(messages->messages().empty());
+
+    ASSERT_TRUE(GenerateWebApplicationTo(doc, Output("plain")));
+    const QByteArray plain = ReadFile(Output("plain") + QStringLiteral("/index.html"));
+    policy = Between(plain, "http-equiv=\"Content-Security-Policy\" content=\"", "\"");
+    EXPECT_FALSE(policy.contains("connect-src")) << "default-src 'none' leaves the page no connection";
+    EXPECT_FALSE(plain.contains("tesselvane-sync"));
+    EXPECT_FALSE(QFile::exists(Output("plain") + QStringLiteral("/couchdb")));
+}
+
+TEST_F(WebGeneration, AnAddressThatCannotBeUsedIsRefusedBeforeAnythingIsWritten)
+{
+    for (const char* address : {"https://alice:secret@couch.example.org/shop", "ftp://couch.example.org/shop",
+                                "https://couch.example.org/", "https://couch.example.org/Shop",
+                                "https://couch.example.org/shop?x=1", "couch.example.org/shop"}) {
+        messages->clear();
+        EXPECT_FALSE(GenerateWebApplicationTo(doc, Output(), QLatin1String(address))) << address;
+        ASSERT_EQ(messages->messages().size(), 1u) << address;
+        EXPECT_FALSE(messages->messages()[0].text.contains(QLatin1String("secret"))) << address;
+        EXPECT_FALSE(QFile::exists(Output())) << address;
+    }
+}
+
+TEST_F(WebGeneration, TheServerLearnsTheDatabasesAndFieldsOfTheForms)
+{
+    // A second form on the same database adds a check box and a date; a third keeps no records.
+    for (int form = 1; form < 3; ++form) {
+        doc.InsertForm();
+        ObjectTable table(&doc, form);
+        if (form == 1) {
+            AddObject<CheckBoxObject>(table, {30, 40, 100, 55}, "In stock", "INST");
+            AddObject<FieldObject>(table, {30, 60, 100, 75}, {}, "DATE").fieldType = 0x4000;
+            AddObject<FieldObject>(table, {30, 80, 100, 95}, {}, "NAME");
+        }
+        doc.Form(form)->image = table.SaveFormImage(true);
+    }
+    ASSERT_TRUE(GenerateWebApplicationTo(doc, Output(), QStringLiteral("http://127.0.0.1:5984/shop")));
+    const QJsonObject design =
+        QJsonDocument::fromJson(ReadFile(Output() + QStringLiteral("/couchdb/design.json"))).object();
+    EXPECT_EQ(design.value(QStringLiteral("_id")).toString(), QStringLiteral("_design/tesselvane"));
+    const QJsonObject application = design.value(QStringLiteral("application")).toObject();
+    EXPECT_EQ(application.value(QStringLiteral("name")).toString(), QStringLiteral("Shop"));
+    EXPECT_EQ(application.value(QStringLiteral("creator")).toString(), QStringLiteral("SHOP"));
+    const QJsonObject databases = application.value(QStringLiteral("databases")).toObject();
+    ASSERT_EQ(databases.keys(), QStringList{QStringLiteral("Shop Data")});
+    const QJsonObject database = databases.value(QStringLiteral("Shop Data")).toObject();
+    EXPECT_EQ(database.value(QStringLiteral("type")).toString(), QStringLiteral("DATA"));
+    const QJsonObject fields = database.value(QStringLiteral("fields")).toObject();
+    EXPECT_EQ(QJsonDocument(fields).toJson(QJsonDocument::Compact),
+              R"({"DATE":["Date"],"INST":["Boolean"],"NAME":["AlphaNum"]})");
+    // The check itself carries the same application, ready to run.
+    const QString validate = design.value(QStringLiteral("validate_doc_update")).toString();
+    EXPECT_TRUE(validate.startsWith(QStringLiteral("function (newDoc, oldDoc, userCtx, secObj) {")));
+    EXPECT_FALSE(validate.contains(QStringLiteral("@APPLICATION@")));
+    EXPECT_TRUE(validate.contains(QString::fromUtf8(QJsonDocument(application).toJson(QJsonDocument::Compact))));
+
+    const QByteArray readme = ReadFile(Output() + QStringLiteral("/couchdb/README.md"));
+    EXPECT_TRUE(readme.contains("curl -u admin -X PUT http://127.0.0.1:5984/shop\n"));
+    EXPECT_TRUE(readme.contains("http://127.0.0.1:5984/_users/org.couchdb.user:alice"));
+    EXPECT_FALSE(QString::fromUtf8(readme).contains(QRegularExpression(QStringLiteral("@[A-Z_]+@"))))
+        << "every placeholder is filled";
 }
 
 TEST_F(WebGeneration, TheCommandLineGeneratesIntoAFolder)
@@ -201,7 +294,33 @@ TEST_F(WebGeneration, TheCommandLineGeneratesIntoAFolder)
     ASSERT_EQ(line.mode, CommandLine::Mode::Headless);
     EXPECT_EQ(RunWithoutWindows(line), kExitSuccess);
     EXPECT_TRUE(QFile::exists(Output("made/here") + QStringLiteral("/index.html")));
-    EXPECT_TRUE(CommandLineHelp().contains(QStringLiteral("--generate-web PROJECT.pfa OUTDIR")));
+    EXPECT_TRUE(CommandLineHelp().contains(QStringLiteral("--generate-web PROJECT.pfa OUTDIR [--sync-url URL]")));
+
+    const QString url = QStringLiteral("https://couch.example.org/shop");
+    const CommandLine synced = ParseCommandLine({QStringLiteral("--generate-web"), project, Output("synced"),
+                                                 QStringLiteral("--sync-url"), url});
+    ASSERT_EQ(synced.mode, CommandLine::Mode::Headless);
+    EXPECT_EQ(synced.syncUrl, url);
+    EXPECT_EQ(RunWithoutWindows(synced), kExitSuccess);
+    EXPECT_TRUE(QFile::exists(Output("synced") + QStringLiteral("/couchdb/design.json")));
+
+    const struct {
+        QStringList arguments;
+        const char* told;
+    } invalid[] = {
+        {{QStringLiteral("--generate-palm"), project, Output("x.prc"), QStringLiteral("--sync-url"), url},
+         "goes with --generate-web"},
+        {{QStringLiteral("--sync-url"), url, project}, "goes with --generate-web"},
+        {{QStringLiteral("--generate-web"), project, Output("x"), QStringLiteral("--sync-url")}, "needs the address"},
+        {{QStringLiteral("--generate-web"), project, Output("x"), QStringLiteral("--sync-url"),
+          QStringLiteral("https://bob:pw@couch.example.org/shop")},
+         "must not hold a user name or password"},
+    };
+    for (const auto& c : invalid) {
+        const CommandLine line = ParseCommandLine(c.arguments);
+        EXPECT_EQ(line.mode, CommandLine::Mode::Invalid) << c.told;
+        EXPECT_TRUE(line.error.contains(QLatin1String(c.told))) << line.error.toStdString();
+    }
 }
 
 } // namespace
