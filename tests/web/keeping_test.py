@@ -125,7 +125,7 @@ class Deleting(ActionsProject):
         for name, quantity in (("alpha", "1"), ("beta", "2"), ("gamma", "3")):
             self.add(name, quantity, "2024-02-03")
             b.press("New")
-        b.press("Next")
+        b.press("First")
         b.press("Next")  # beta
         ActionChains(b.driver).double_click(b.button("Del")).perform()
         b.settle()

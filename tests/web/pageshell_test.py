@@ -12,6 +12,7 @@ import sys
 import threading
 import unittest
 
+from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -41,15 +42,22 @@ class Updates(WebTestCase):
         try:
             self.assertEqual(b.open_url(f"{root}/"), "ready")
             self.assertEqual(b.driver.title, "Inventory")
-            b.call("await navigator.serviceWorker.ready;"
-                   "while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 100));"
-                   "return true;")
+            kept = b.call("await navigator.serviceWorker.ready;"
+                          "while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 100));"
+                          "return caches.keys();")
             generate(ACTIONS, folder)  # the application generated again, here another one
             b.reload()
-            WebDriverWait(b.driver, WAIT_SECONDS).until(lambda d: "A new version" in (b.notice() or ""))
             self.assertEqual(b.driver.title, "Inventory", "this time the page is the one kept")
+            # The browser finds the new service worker, which keeps the new files.
+            WebDriverWait(b.driver, WAIT_SECONDS).until(
+                lambda d: b.call("const names = await caches.keys(); return names.length === 1 && names;") not in (False, kept))
+            try:
+                told = WebDriverWait(b.driver, 10).until(lambda d: "A new version" in (b.notice() or ""))
+            except TimeoutException:
+                told = False
             b.reload()
             self.assertEqual(b.driver.title, "Actions", "the next time it is the new one")
+            self.assertTrue(told, "the user was told")
         finally:
             server.shutdown()
             server.server_close()

@@ -46,7 +46,8 @@ class Characters(ActionsProject):
         b = self.browser
         b.type("NAME", "\u0141\u00f3d\u017a \u20ac5")
         self.assertEqual(b.value("NAME"), "\u00f3d \u20ac5")
-        self.assertIn('"\u0141" is not in the handheld\'s character set', b.notice())
+        # Typed one by one, each refused character is named; the last one stays on the screen.
+        self.assertIn('"\u017a" is not in the handheld\'s character set, so it was left out', b.notice())
         b.press("New")
         self.assertEqual(b.stored()[0]["NAME"], "\u00f3d \u20ac5")
 
