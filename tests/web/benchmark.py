@@ -80,16 +80,16 @@ def main():
         for _ in range(ROUNDS):
             time.sleep(0.15)
             opening.append(driver.execute_async_script(TAP, "Loans"))
+            nodes = driver.execute_script("return document.querySelectorAll('*').length")
             for label in taps:
                 time.sleep(0.15)  # taps of one button further apart than a double tap
                 taps[label].append(driver.execute_async_script(TAP, label))
             time.sleep(0.15)
             driver.execute_async_script(TAP, "Items")
-        nodes = driver.execute_script("return document.querySelectorAll('*').length")
         print(f"opening Loans: {summary(opening)}")
         for label, times in taps.items():
             print(f"{label} on Loans: {summary(times)}")
-        print(f"elements in the page on the Items form: {nodes}")
+        print(f"elements in the page on the Loans form: {nodes}")
     finally:
         browser.close()
         shutil.rmtree(folder, ignore_errors=True)

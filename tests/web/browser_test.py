@@ -232,9 +232,7 @@ class ObjectKinds(ActionsProject):
     def test_popups_table_sum_alarm_time_and_ink_store_what_the_conversion_utility_reads(self):
         self.start()
         b = self.browser
-        for name, quantity in (("alpha", "2"), ("beta", "3")):
-            self.add(name, quantity, "2024-05-01")
-            b.press("New")
+        self.add_records((("alpha", "2"), ("beta", "3")), "2024-05-01")
         b.press("Lists")
         self.assertEqual(b.title(), "Lists")
 

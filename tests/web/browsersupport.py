@@ -229,3 +229,9 @@ class ActionsProject(WebTestCase):
         b.type("NAME", name)
         b.type("QNTY", quantity)
         b.set_value("DATE", date)
+
+    def add_records(self, rows, date):
+        """Stores a record per (name, quantity) as New does, and leaves a new record shown."""
+        for name, quantity in rows:
+            self.add(name, quantity, date)
+            self.browser.press("New")

@@ -23,9 +23,7 @@ class UnsavedTyping(ActionsProject):
     def test_a_reload_and_a_closed_tab_keep_what_was_typed_in_its_record(self):
         self.start()
         b = self.browser
-        for name, quantity in (("alpha", "1"), ("beta", "2")):
-            self.add(name, quantity, "2024-01-01")
-            b.press("New")
+        self.add_records((("alpha", "1"), ("beta", "2")), "2024-01-01")
         b.press("Next")
         b.press("Next")  # beta, the second record
         b.type("QNTY", "22")
@@ -87,8 +85,7 @@ class TwoWindows(ActionsProject):
     def test_each_window_saves_only_its_own_changes(self):
         self.start()
         b = self.browser
-        self.add("Drill", "1", "2024-01-01")
-        b.press("New")
+        self.add_records((("Drill", "1"),), "2024-01-01")
         b.press("First")
         # Two windows side by side: both stay visible, neither hears of the other's saves.
         a = b.driver.current_window_handle
@@ -122,9 +119,7 @@ class Deleting(ActionsProject):
     def test_undo_brings_a_deleted_record_back_and_a_double_tap_deletes_one(self):
         self.start()
         b = self.browser
-        for name, quantity in (("alpha", "1"), ("beta", "2"), ("gamma", "3")):
-            self.add(name, quantity, "2024-02-03")
-            b.press("New")
+        self.add_records((("alpha", "1"), ("beta", "2"), ("gamma", "3")), "2024-02-03")
         b.press("First")
         b.press("Next")  # beta
         ActionChains(b.driver).double_click(b.button("Del")).perform()
@@ -141,8 +136,7 @@ class Deleting(ActionsProject):
     def test_del_on_a_new_record_discards_it(self):
         self.start()
         b = self.browser
-        self.add("alpha", "1", "2024-02-03")
-        b.press("New")
+        self.add_records((("alpha", "1"),), "2024-02-03")
         b.type("NAME", "thrown away")
         b.press("Del")
         self.assertIn("New record discarded.", b.driver.find_element(By.CSS_SELECTOR, ".undo-bar").text)
@@ -161,9 +155,7 @@ class NewRecord(ActionsProject):
     def test_prev_and_next_leave_an_untouched_new_record_for_the_last_and_the_first(self):
         self.start()
         b = self.browser
-        for name in ("alpha", "beta", "gamma"):
-            self.add(name, "1", "2024-02-03")
-            b.press("New")
+        self.add_records((("alpha", "1"), ("beta", "1"), ("gamma", "1")), "2024-02-03")
         b.press("Prev")
         self.assertEqual(b.value("NAME"), "gamma")
         b.press("New")

@@ -26,8 +26,7 @@ class LongTexts(ActionsProject):
     def test_a_record_too_large_is_refused_and_nothing_is_written(self):
         self.start()
         b = self.browser
-        self.add("kept", "1", "2024-03-14")
-        b.press("New")
+        self.add_records((("kept", "1"),), "2024-03-14")
         b.press("First")
         # Something that passes by the input's checks (a script, say) fills the field.
         b.driver.execute_script("const e = arguments[0]; e.value = 'y'.repeat(70000);"
