@@ -32,7 +32,10 @@ QJsonArray Cases(const char* list)
 }
 
 // Hex in the table may be spaced for reading.
-QByteArray Bytes(const QJsonValue& hex) { return QByteArray::fromHex(hex.toString().remove(QLatin1Char(' ')).toLatin1()); }
+QByteArray Bytes(const QJsonValue& hex)
+{
+    return QByteArray::fromHex(hex.toString().remove(QLatin1Char(' ')).toLatin1());
+}
 QByteArray Text(const QJsonObject& c, const char* key) { return c.value(QLatin1String(key)).toString().toUtf8(); }
 
 // A value's stored data as the text-to-Palm conversion writes it, or the sentence refusing it.
@@ -49,7 +52,8 @@ palmdb::Result<QByteArray> Stored(std::int16_t type, const QByteArray& text)
 std::string Shown(std::int16_t type, const QByteArray& data)
 {
     std::string text;
-    AppendFieldText(type, std::span(reinterpret_cast<const std::uint8_t*>(data.data()), std::size_t(data.size())), text);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.data());
+    AppendFieldText(type, std::span(bytes, std::size_t(data.size())), text);
     return text;
 }
 
@@ -123,7 +127,8 @@ TEST(SharedValues, RecordsAreLaidOutAlike)
         RecordBuilder builder(definition);
         builder.begin();
         for (int i = 0; i < fields.size(); ++i) {
-            const auto length = AppendFieldData(definition.FieldTypes[i], Text(fields[i].toObject(), "text"), builder.data());
+            const QByteArray text = Text(fields[i].toObject(), "text");
+            const auto length = AppendFieldData(definition.FieldTypes[i], text, builder.data());
             ASSERT_TRUE(length.ok()) << length.error();
             builder.setLength(i, length.value());
         }
