@@ -3,6 +3,11 @@
 // database (as the database descriptions name them), each record its bytes in the Palm
 // record layout. A collection keeps its records in memory too, sorted by the database's
 // sort field, so that moving between records never waits for the disk.
+//
+// What the rest of the runtime uses, and all a store of another kind has to offer:
+//   RecordStore.open(appKey, databases), store.collection(name), store.reload();
+//   collection.records (sorted { id, bytes }), count, version, indexOf(id), entry(id),
+//   update(id, make), remove(id), replaceAll(list of bytes).
 (function (T) {
   const request = (req) => new Promise((resolve, reject) => {
     req.onsuccess = () => resolve(req.result);
