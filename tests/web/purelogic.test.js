@@ -1,6 +1,7 @@
 "use strict";
 // The browser runtime's pure parts against worked examples: the byte reader, the Palm
-// container, the record layout, dates, ink bitmaps and the expression language.
+// container, the record layout, saving only what a page changed, what inputs and records
+// may hold, dates, ink bitmaps and the expression language.
 const test = require("node:test");
 const assert = require("node:assert/strict");
 const T = require("./runtime.js");
