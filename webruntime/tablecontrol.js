@@ -15,7 +15,7 @@
     const rows = T.el("div", "palm-table-rows");
     box.append(rows);
     let listedFor = null; // what the list was worked out for
-    let drawn = null; // the rows drawn: first and last index, and for which list
+    const drawn = new Map(); // index -> the row drawn for it
 
     function listRecords() {
       const collection = context.collectionFor(table.type, table.creator);
@@ -48,16 +48,34 @@
       return line;
     }
 
-    // Draws the rows in sight; `again`: also when the same rows are drawn already.
+    // Draws the rows in sight, keeping those drawn already; `again`: the list has changed,
+    // so every row is drawn anew.
     function draw(again) {
+      if (again) {
+        drawn.clear();
+        rows.replaceChildren();
+      }
       const unit = box.offsetHeight / object.height || 1;
       const rowHeight = ROW_UNITS * unit;
       const first = Math.max(0, Math.floor(box.scrollTop / rowHeight) - SPARE_ROWS);
       const last = Math.min(control.records.length, Math.ceil((box.scrollTop + box.clientHeight) / rowHeight) + SPARE_ROWS);
-      if (!again && drawn && drawn.first === first && drawn.last === last) return;
-      drawn = { first, last };
+      for (const [index, line] of drawn) {
+        if (index >= first && index < last) continue;
+        line.remove();
+        drawn.delete(index);
+      }
+      // The rows kept are one run; the new ones go before or after it, in order.
+      const lowest = drawn.size ? Math.min(...drawn.keys()) : last;
+      const before = [];
+      const after = [];
+      for (let index = first; index < last; ++index) {
+        if (drawn.has(index)) continue;
+        drawn.set(index, rowElement(control.records[index], index));
+        (index < lowest ? before : after).push(drawn.get(index));
+      }
+      rows.prepend(...before);
+      rows.append(...after);
       rows.style.setProperty("--rows", control.records.length);
-      rows.replaceChildren(...control.records.slice(first, last).map((r, i) => rowElement(r, first + i)));
     }
 
     let pending = false;
@@ -73,7 +91,7 @@
     rows.addEventListener("click", (e) => openRow(e.target));
     rows.addEventListener("keydown", (e) => { if (e.key === "Enter") openRow(e.target); });
     // The table is measured once it is on the screen; the window may change its size.
-    new ResizeObserver(() => draw(true)).observe(box);
+    new ResizeObserver(() => draw(false)).observe(box);
 
     const control = {
       table,

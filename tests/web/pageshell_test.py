@@ -122,9 +122,10 @@ class LargeDatabases(WebTestCase):
         self.assertEqual(len(b.options("ITEM")), 1001)
 
         b.driver.execute_script("const t = document.querySelector('.palm-table'); t.scrollTop = t.scrollHeight;")
-        WebDriverWait(b.driver, WAIT_SECONDS).until(lambda d: any(
-            r.text.startswith("Item 0999") for r in d.find_elements(By.CSS_SELECTOR, ".palm-table-row")))
-        last = [r for r in b.driver.find_elements(By.CSS_SELECTOR, ".palm-table-row") if r.text.startswith("Item 0999")][0]
+        # Rows are drawn anew as the table scrolls: the last one is looked for in one step.
+        last = WebDriverWait(b.driver, WAIT_SECONDS).until(lambda d: d.execute_script(
+            "return [...document.querySelectorAll('.palm-table-row')]"
+            "  .find((r) => r.textContent.startsWith('Item 0999')) ?? null"))
         last.click()
         b.settle()
         self.assertEqual((b.title(), b.value("NAME")), ("Items", "Item 0999"))
