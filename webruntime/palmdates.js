@@ -18,6 +18,9 @@
     return rest > 0.5 || (rest === 0.5 && down % 2 !== 0) ? down + 1 : down;
   };
 
+  // An alarm as whole minutes since 1 January 1904: the nearest minute, a half to the even one.
+  const alarmMinutes = (seconds) => roundHalfEven(seconds / 60);
+
   const D = {
     LAST_DAY,
     LAST_ALARM,
@@ -32,9 +35,6 @@
     },
     dateInRange: (day) => Number.isInteger(day) && day >= 0 && day <= LAST_DAY,
     alarmInRange: (seconds) => Number.isInteger(seconds) && seconds >= 0 && seconds <= LAST_ALARM,
-    // An alarm as whole minutes since 1 January 1904: the nearest minute, a half to the even one.
-    alarmMinutes: (seconds) => roundHalfEven(seconds / 60),
-    roundHalfEven,
     // "2024-03-14" -> day number; null when empty or not a date. Years of more than four
     // digits are read too, so that they can be refused rather than taken for no date.
     fromInputDate(text) {
@@ -57,7 +57,7 @@
       return day === null || minutes === null ? null : day * 86400 + minutes * 60;
     },
     toInputAlarm(seconds) {
-      const minutes = D.alarmMinutes(seconds);
+      const minutes = alarmMinutes(seconds);
       return `${D.toInputDate(Math.floor(minutes / 1440))}T${D.toInputTime(minutes % 1440)}`;
     },
     // What tables and printouts show, as the conversion utility writes it.
@@ -73,7 +73,7 @@
       return `${two(hour12)}:${two(m % 60)}${h < 12 ? "AM" : "PM"}`;
     },
     alarmText(seconds) {
-      const minutes = D.alarmMinutes(seconds);
+      const minutes = alarmMinutes(seconds);
       return `${D.dateText(Math.floor(minutes / 1440))} ${D.timeText(minutes % 1440)}`;
     },
     // The local clock, now.
