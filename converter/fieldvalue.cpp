@@ -23,6 +23,7 @@ using Stored = palmdb::Result<std::uint16_t>;
 constexpr std::uint16_t kLongestField = 65535;
 constexpr double kSecondsPerDay = 86400;
 constexpr std::uint32_t kMinutesPerDay = 1440;
+constexpr double kLastDay = 71588; // 31 December 2099: later days read back as other dates
 constexpr std::array<std::uint8_t, 6> kStoredTrue{'B', 'o', 'o', 'l', 0, 0};
 
 // A value as a message quotes it: the first 40 characters, in double quotes.
@@ -62,7 +63,7 @@ Stored appendDate(QByteArrayView value, palmdb::ByteWriter& out)
     const std::optional<double> day = Dat2Num(value);
     if (!day)
         return refuse(QStringLiteral("The month of the date %1 is above 12.").arg(quoted(value)));
-    if (!Hex4(*day, out))
+    if (*day > kLastDay || !Hex4(*day, out))
         return refuse(QStringLiteral("The date %1 lies before 1904 or too far ahead to be stored.").arg(quoted(value)));
     return std::uint16_t(4);
 }
@@ -161,10 +162,12 @@ void AppendFieldText(std::int16_t type, std::span<const std::uint8_t> data, std:
         AppendNum2Tim(text, Asc4(data));
         return;
     case FieldType::Alarm: {
-        const std::uint32_t seconds = Asc44(data);
-        AppendNum2Dat(text, std::uint32_t(seconds / kSecondsPerDay));
+        // The nearest minute, a half to the even one: the last half minute of a day is the
+        // next day's midnight, not this day's.
+        const auto minutes = std::uint32_t(RoundToEven(Asc44(data) / 60.0));
+        AppendNum2Dat(text, minutes / kMinutesPerDay);
         text += ' ';
-        AppendNum2Tim(text, std::uint32_t(RoundToEven(seconds / 60.0)) % kMinutesPerDay);
+        AppendNum2Tim(text, minutes % kMinutesPerDay);
         return;
     }
     case FieldType::AlphaNum:

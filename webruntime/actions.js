@@ -1,21 +1,29 @@
 "use strict";
 // The running application: which form is shown, which record of its database, and what
 // the buttons' actions ("Actn" operations) do. Every action that leaves a record first
-// saves it when the form keeps records and something was changed.
+// saves what the user changed in it, and only that (see fieldmerge.js); typing not yet
+// saved is kept by the draft keeper at every change, so that a page that is closed, reloaded
+// or left with Back loses none of it.
 (function (T) {
   const Op = { none: 0, deleteRecord: 1, clear: 2, gotoForm: 3, newRecord: 4, next: 5, previous: 6,
                gotoFormNew: 7, first: 8, last: 9, duplicate: 11, print: 13, random: 14, eraseInk: 17, pen: 34 };
+  // A second tap on the same button within this time is the same tap: a double tap on Del
+  // would otherwise delete two records.
+  const DOUBLE_TAP_MS = 400;
 
   class Runner {
-    constructor(app, store, screen) {
-      this.app = app;
-      this.store = store;
-      this.screen = screen;
+    // `keeper`: the draft keeper (drafts.js).
+    constructor(app, store, screen, keeper) {
+      Object.assign(this, { app, store, screen, keeper });
+      this.history = new T.FormHistory((position) => this.run(() => this.returnTo(position)));
       this.view = null;
       this.recordId = null; // null: a new record, not stored yet
-      this.dirty = false;
+      this.loaded = []; // the stored record's fields as it was shown
+      this.base = []; // the entries the form showed for it
+      this.dirty = false; // the user changed something since
       this.penState = { width: 1, erase: false };
       this.busy = Promise.resolve();
+      this.lastTap = { id: null, time: -Infinity };
     }
 
     get collection() {
@@ -26,14 +34,21 @@
 
     contextFor() {
       return {
-        press: (id) => this.run(() => this.press(id)),
-        changed: () => { this.dirty = true; if (this.view) this.view.recalculate(); },
+        press: (id) => { if (!this.doubleTap(id)) this.run(() => this.press(id)); },
+        changed: () => this.changed(),
         collectionFor: (type, creator) => this.collectionFor(type, creator),
         fillFrom: (fields, except) => this.view.fillFrom(fields, except),
         valueText: (name) => this.view.valueText(name),
-        openRecord: (formId, record) => this.run(() => this.openRecord(formId, record)),
+        openRecord: (formId, record) => this.run(() => this.goTo(formId, { recordId: record.id })),
         pen: () => this.penState,
       };
+    }
+
+    doubleTap(id) {
+      const now = performance.now();
+      const twice = this.lastTap.id === id && now - this.lastTap.time < DOUBLE_TAP_MS;
+      if (!twice) this.lastTap = { id, time: now };
+      return twice;
     }
 
     collectionFor(type, creator) {
@@ -45,48 +60,99 @@
 
     // Actions run one after another, never interleaved, and a failure is told, not lost.
     run(step) {
-      this.busy = this.busy.then(step).catch((e) => T.tell(`This did not work: ${e.message}`));
+      this.busy = this.busy.then(step).catch((e) =>
+        T.tell(e instanceof T.Refusal ? e.message : `This did not work: ${e.message}`));
       return this.busy;
     }
 
-    async start() {
+    // `position`: { form, record } to show first; the first form's first record otherwise.
+    async start(position) {
       const first = Math.min(...this.app.forms.keys());
-      await this.switchTo(first, false);
+      const form = position && this.app.forms.has(position.form) ? position.form : first;
+      await this.switchTo(form, { recordId: position ? position.record : undefined });
+      this.history.mark(this.position());
     }
 
-    async switchTo(formId, newRecord) {
+    position() { return { form: this.view.form.formId, record: this.recordId }; }
+
+    // Shows form `formId` with a new record (`newRecord`), the record `recordId` when the
+    // form's database holds it, or else its first record.
+    async switchTo(formId, { newRecord = false, recordId } = {}) {
       const form = this.app.forms.get(formId);
       if (!form) throw new Error(`the application has no form ${formId}`);
       this.view = new T.FormView(this.app, form, this.contextFor());
       this.screen.setForm(form.title, this.view.element);
       const c = this.collection;
-      this.recordId = !newRecord && c && c.count > 0 ? c.records[0].id : null;
+      if (newRecord || !c || c.count === 0) this.recordId = null;
+      else this.recordId = recordId !== undefined && c.entry(recordId) ? recordId : c.records[0].id;
       this.showCurrent();
+    }
+
+    // Going to another form as a button or a table row does: Back comes back here.
+    async goTo(formId, how) {
+      await this.save();
+      this.history.mark(this.position());
+      await this.switchTo(formId, how);
+      this.history.enter(this.position());
+    }
+
+    // Back (or Forward) to a form of the history, at the record it showed.
+    async returnTo(position) {
+      if (!this.app.forms.has(position.form)) return;
+      await this.save();
+      await this.switchTo(position.form, { recordId: position.record ?? undefined });
     }
 
     showCurrent() {
       const c = this.collection;
       const entry = c && this.recordId !== null ? c.entry(this.recordId) : null;
+      this.loaded = [];
       if (entry) {
-        let fields = [];
-        try { fields = T.decodeRecord(entry.bytes); } catch (e) { T.tell(`This record is damaged: ${e.message}`); }
-        this.view.show(fields);
+        try { this.loaded = T.decodeRecord(entry.bytes); } catch (e) { T.tell(`This record is damaged: ${e.message}`); }
+        this.view.show(this.loaded);
       } else {
         this.recordId = null;
         this.view.clear(true);
       }
+      this.base = entry ? this.view.values() : [];
       this.dirty = false;
+      this.keeper.clear();
+      this.keeper.remember(this.position());
       this.screen.element.dataset.record = this.recordId === null ? "new" : String(this.index);
     }
 
+    // What the user changed on this form since the record was shown, as `mine` holds it.
+    changes(mine) { return this.dirty ? T.fieldChanges(this.base, mine, this.view.shownNames()) : []; }
+
+    changed() {
+      if (!this.view) return;
+      this.dirty = true;
+      const changes = this.changes(this.view.values());
+      this.dirty = changes.length > 0;
+      const database = this.view.form.database;
+      if (changes.length && this.collection)
+        this.keeper.keep({ form: this.view.form.formId, database: database.name, record: this.recordId, loaded: this.loaded, changes });
+      else this.keeper.clear();
+    }
+
+    // Writes the user's changes over the record as it is stored now.
     async save() {
       const c = this.collection;
       if (!c || !this.dirty) return;
-      const shown = this.view.shownNames();
-      const fresh = this.view.entries();
-      this.recordId = await c.update(this.recordId, (stored) =>
-        T.encodeRecord(T.mergeRecord(stored ? T.decodeRecord(stored) : [], shown, fresh)));
+      const problem = this.view.problem();
+      if (problem) throw new T.Refusal(problem);
+      const mine = this.view.entries();
+      const changes = this.changes(mine);
+      if (changes.length) {
+        const { id, fields } = await T.storeChanges(c, this.recordId, this.loaded, changes);
+        this.recordId = id;
+        this.loaded = fields;
+        this.base = mine;
+      }
+      // What was typed while the record was being stored is the next save's.
       this.dirty = false;
+      this.changed();
+      this.keeper.remember(this.position());
     }
 
     async moveTo(pick) {
@@ -99,22 +165,34 @@
       this.showCurrent();
     }
 
+    // Del takes the record away at once; the Undo bar brings it back as it was, the user's
+    // unsaved changes included. A new record that was never stored is only emptied.
     async deleteRecord() {
       const c = this.collection;
-      const at = this.index;
-      if (!c || at < 0) return;
-      await c.remove(this.recordId);
-      // The record before the deleted one; deleting the first shows the one that followed.
-      this.recordId = c.count === 0 ? null : c.records[at > 0 ? at - 1 : 0].id;
+      if (!c) return;
+      const changes = this.changes(this.view.values());
+      const entry = this.recordId !== null ? c.entry(this.recordId) : null;
+      if (entry) {
+        const at = this.index;
+        await c.remove(entry.id);
+        // The record before the deleted one; deleting the first shows the one that followed.
+        this.recordId = c.count === 0 ? null : c.records[at > 0 ? at - 1 : 0].id;
+      }
       this.showCurrent();
+      if (entry || changes.length)
+        T.offerUndo(entry ? "Record deleted." : "New record discarded.",
+                    () => this.run(() => this.undoDeletion(c, entry, changes)));
     }
 
-    async openRecord(formId, record) {
+    async undoDeletion(collection, entry, changes) {
       await this.save();
-      await this.switchTo(formId, false);
-      if (this.collection && this.collection.entry(record.id)) {
-        this.recordId = record.id;
-        this.showCurrent();
+      if (entry) await collection.update(entry.id, () => entry.bytes);
+      if (this.collection !== collection) return; // back in its database; this form shows another
+      this.recordId = entry ? entry.id : null;
+      this.showCurrent();
+      if (changes.length) {
+        this.view.apply(changes);
+        this.changed();
       }
     }
 
@@ -128,27 +206,30 @@
           this.showCurrent();
           break;
         case Op.deleteRecord: await this.deleteRecord(); break;
-        case Op.clear: this.view.clear(true); this.dirty = true; break;
+        case Op.clear: this.view.clear(true); this.changed(); break;
         case Op.first: await this.moveTo(() => 0); break;
         case Op.last: await this.moveTo((i, n) => n - 1); break;
-        case Op.next: await this.moveTo((i, n) => (i >= 0 && i < n - 1 ? i + 1 : i)); break;
-        case Op.previous: await this.moveTo((i) => (i > 0 ? i - 1 : i)); break;
+        // From a new record nothing was stored, Next goes to the first record and Prev to the last.
+        case Op.next: await this.moveTo((i, n) => (i < 0 ? 0 : Math.min(i + 1, n - 1))); break;
+        case Op.previous: await this.moveTo((i, n) => (i < 0 ? n - 1 : Math.max(i - 1, 0))); break;
         case Op.random: await this.moveTo((i, n) => Math.floor(Math.random() * n)); break;
         case Op.duplicate:
           await this.save();
+          // What the form shows is stored again, as a new record, with the next save.
           this.recordId = null;
-          this.dirty = true; // what the form shows is stored again, as a new record
+          this.loaded = [];
+          this.base = [];
+          this.changed();
           this.screen.element.dataset.record = "new";
           break;
         case Op.gotoForm:
         case Op.gotoFormNew:
-          await this.save();
-          await this.switchTo(argument, operation === Op.gotoFormNew);
+          await this.goTo(argument, { newRecord: operation === Op.gotoFormNew });
           break;
         case Op.print: T.printItems(this.app.object("pRnT", buttonId) || [], this.view); break;
         case Op.eraseInk:
           for (const c of this.view.controls.values()) if (c.type === T.FieldType.DigInk) c.clear();
-          this.dirty = true;
+          this.changed();
           break;
         case Op.pen: this.penState = { width: [1, 2, 3][argument] || 1, erase: argument === 3 }; break;
         default: break; // beaming, scanning, sounds and the like have no counterpart in a browser
@@ -157,12 +238,16 @@
 
     async flush() { await this.run(() => this.save()); }
 
-    // Back on this page: shows what other pages of the application stored meanwhile, unless
-    // the form holds changes of its own.
+    // Back on this page: shows what other pages of the application stored meanwhile; the
+    // fields the user changed here keep the user's values.
     async refresh() {
-      if (this.dirty) return;
       await this.store.reload();
+      const changes = this.changes(this.view.values());
       this.showCurrent();
+      if (changes.length) {
+        this.view.apply(changes);
+        this.changed();
+      }
     }
   }
 

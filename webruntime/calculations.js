@@ -6,7 +6,12 @@
   const D = T.PalmDates;
   const F = T.FieldType;
 
-  const padded = (id) => id.padEnd(4, "\0").slice(0, 4);
+  // Field IDs have four characters; a shorter one is padded as records pad it. A longer one
+  // names no field: cutting it would read another.
+  function fieldId(id) {
+    if (id.length > 4) throw new T.EquationError(`${id} is no field ID: an ID has at most four characters`);
+    return id.padEnd(4, "\0");
+  }
 
   // A control's value in the terms of the expression language.
   function operand(control, value) {
@@ -25,21 +30,28 @@
     }
   }
 
+  // A date result must be one a record keeps: another would be stored as a different date.
+  function checkedDate(day) {
+    if (!D.dateInRange(day))
+      throw new T.EquationError(`the date ${D.dateText(day)} lies outside 01/01/1904 to 12/31/2099`);
+    return day;
+  }
+  // A time of day wraps around midnight, both ways.
+  const timeOfDay = (minutes) => ((minutes % 1440) + 1440) % 1440;
+
   // What a field of each calculated kind stores and shows for a result.
   function settle(kind, result) {
     if (result === null) return { value: null, text: "" };
     const wants = { 15: "date", 16: "time", 0x8003: "time" }[kind];
     if (wants && result.type !== wants)
       throw new T.EquationError(`the equation gives a ${result.type}, not a ${wants}`);
-    if (kind === 15) return { value: result.value, text: D.dateText(result.value) };
-    // A time of day wraps around midnight, both ways.
-    const minutes = ((result.value % 1440) + 1440) % 1440;
-    if (kind === 16) return { value: minutes, text: D.timeText(minutes) };
+    if (kind === 15) return { value: checkedDate(result.value), text: D.dateText(result.value) };
+    if (kind === 16) return { value: timeOfDay(result.value), text: D.timeText(result.value) };
     if (kind === 0x8003) {
-      const seconds = D.today() * 86400 + minutes * 60;
+      const seconds = D.today() * 86400 + timeOfDay(result.value) * 60;
       return { value: seconds, text: D.alarmText(seconds) };
     }
-    const text = result.type === "date" ? D.dateText(result.value)
+    const text = result.type === "date" ? D.dateText(checkedDate(result.value))
                : result.type === "time" ? D.timeText(result.value) : T.numberText(result.value);
     return { value: text, text };
   }
@@ -71,7 +83,7 @@
         } else {
           const tree = T.parseEquation(control.equation);
           result = T.evaluateEquation(tree, (id) => {
-            const other = controls.get(padded(id));
+            const other = controls.get(fieldId(id));
             if (!other) throw new T.EquationError(`this form has no field ${id}`);
             if (other.calculated) work(other);
             return operand(other, other.get());

@@ -10,6 +10,7 @@
   const readers = {
     [KIND.field]: (r) => {
       const o = { id: r.u16(), ...rect(r), attributes: r.u16() };
+      o.maxChars = r.seek(28).u16();
       o.font = r.seek(38).u8();
       return o;
     },

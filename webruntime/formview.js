@@ -1,10 +1,16 @@
 "use strict";
 // One form on the screen: its objects built from the form resource, the data controls by
-// field name, and the record operations the actions use: the values to save, showing a
+// field name, and the record operations the actions use: the values it shows, showing a
 // stored record, clearing for a new one.
 (function (T) {
   const K = T.PalmObject;
   const S = T.ControlStyle;
+
+  // The value a control shows for a record entry; without one, its empty value.
+  function valueOf(control, entry) {
+    if (entry) return T.decodeValue(entry.type, entry.data);
+    return control.type === T.FieldType.Boolean ? false : control.type === T.FieldType.AlphaNum ? "" : null;
+  }
 
   class FormView {
     // `context`: what controls need of the running application (see Runner.contextFor).
@@ -13,7 +19,6 @@
       this.context = context;
       this.controls = new Map(); // field name -> control
       this.tables = [];
-      this.popups = [];
       this.element = T.el("div", "palm-form");
       this.element.dataset.form = String(form.formId);
       const rows = new Map((form.database ? form.database.fields : []).map((r) => [r.objectId, r]));
@@ -21,6 +26,7 @@
       const lists = new Map(form.objects.filter((o) => o.kind === K.list).map((o) => [o.id, o]));
       const popupLists = new Map(form.objects.filter((o) => o.kind === K.popup).map((o) => [o.controlId, lists.get(o.listId)]));
       const rowFor = (object, kind) => rows.get(object.id) || { name: "", kind, objectId: object.id, equation: "" };
+      const fieldCount = form.objects.filter((o) => o.kind === K.field).length;
 
       for (const object of form.objects) {
         let element = null;
@@ -30,7 +36,7 @@
             element = T.place(T.el("div", `palm-label font-${object.font}`, object.text), object);
             break;
           case K.field:
-            control = T.makeField(object, rowFor(object, 3));
+            control = T.makeField(object, rowFor(object, 3), T.textLimit(object.maxChars, fieldCount));
             break;
           case K.control:
             if (object.style === S.button) element = T.makeCommandButton(object, (id) => context.press(id));
@@ -40,7 +46,6 @@
               const list = popupLists.get(object.id);
               const link = app.object("PopD", object.id);
               control = T.makePopup(object, rowFor(object, 7), { items: list ? list.items : [object.label], link, context });
-              this.popups.push(control);
             }
             break;
           case K.bitmap: {
@@ -77,10 +82,15 @@
 
     get keepsRecords() { return Boolean(this.form.database && this.form.database.fields.length); }
 
-    // The fields this form shows, with their values as record entries; empty ones are left
-    // out (a check box always counts).
+    // The fields this form shows, with their values as record entries, as they are to be
+    // saved ("Now ALWAYs" fields take the time of the save).
     entries() {
       for (const c of this.controls.values()) if (c.beforeSave) c.beforeSave();
+      return this.values();
+    }
+    // The fields this form shows, with their values as record entries; empty ones are left
+    // out (a check box always counts).
+    values() {
       this.recalculate();
       const list = [];
       for (const c of this.controls.values()) {
@@ -91,16 +101,19 @@
       }
       return list;
     }
-    shownNames() { return new Set(this.controls.keys()); }
+    shownNames() { return [...this.controls.keys()]; }
+    // Why a value the user gave cannot be saved; null when all can.
+    problem() {
+      for (const c of this.controls.values()) {
+        const problem = c.problem && c.problem();
+        if (problem) return problem;
+      }
+      return null;
+    }
 
     show(fields) {
       const byName = new Map(fields.map((f) => [f.name, f]));
-      for (const c of this.controls.values()) {
-        const f = byName.get(c.name);
-        if (f) c.set(T.decodeValue(f.type, f.data));
-        else if (c.type === T.FieldType.Boolean) c.set(false);
-        else c.set(c.type === T.FieldType.AlphaNum ? "" : null);
-      }
+      for (const c of this.controls.values()) c.set(valueOf(c, byName.get(c.name)));
       this.refresh();
     }
     clear(newRecord) {
@@ -114,12 +127,19 @@
         if (c && f.name !== except && !c.calculated) c.set(T.decodeValue(f.type, f.data));
       }
     }
+    // Puts changes ({ name, entry or null }) back into the fields, as the user made them.
+    apply(changes) {
+      for (const { name, entry } of changes) {
+        const c = this.controls.get(name);
+        if (c && !c.calculated) c.set(valueOf(c, entry));
+      }
+      this.refresh();
+    }
     valueText(name) {
       const c = this.controls.get(name);
       return c ? T.displayValue(c.type, c.get()) : "";
     }
     refresh() {
-      for (const p of this.popups) p.refresh();
       for (const t of this.tables) t.refresh();
       this.recalculate();
     }

@@ -17,36 +17,33 @@
     const app = T.readApplication(embeddedApplication());
     T.timings.applicationRead = performance.now();
     document.title = app.name;
+    const appKey = `Tesselvane ${T.codeText(app.creator)} ${app.name}`;
     let store;
     try {
-      store = await T.RecordStore.open(`Tesselvane ${T.codeText(app.creator)} ${app.name}`, T.databasesOf(app));
+      store = await T.RecordStore.open(appKey, T.databasesOf(app));
     } catch (e) {
       throw new Error(`this browser does not let the application keep its records (${e && e.message ? e.message : e})`);
     }
     T.timings.recordsRead = performance.now();
     // Records are the user's data: ask the browser not to clear them when space runs short.
     navigator.storage?.persist?.().catch(() => { /* kept as long as the browser allows */ });
+    const keeper = new T.DraftKeeper(appKey);
+    const position = (await T.adoptDrafts(keeper, store)) ?? keeper.position();
     const screen = new T.Screen(document.body);
-    const runner = new T.Runner(app, store, screen);
+    const runner = new T.Runner(app, store, screen, keeper);
     T.buildMenu(app, store, runner, screen);
-    await runner.start();
-    // What is typed but not yet saved by an action is saved when the page goes away.
+    await runner.start(position);
+    // Typing is kept as it happens; the page saves it too when it goes away or is hidden.
     // Coming back, it shows what other pages of the application stored meanwhile.
-    document.addEventListener("visibilitychange", () => {
-      if (document.visibilityState === "hidden") runner.flush();
-      else runner.run(() => runner.refresh());
-    });
+    const leave = () => runner.flush();
+    const comeBack = () => runner.run(() => runner.refresh());
+    document.addEventListener("visibilitychange", () => (document.visibilityState === "hidden" ? leave() : comeBack()));
+    window.addEventListener("pagehide", leave);
+    window.addEventListener("pageshow", (e) => { if (e.persisted) comeBack(); });
     T.app = runner;
     T.timings.formShown = performance.now();
     document.documentElement.dataset.state = "ready";
-    // Installing and working offline need a web server; from the file system both are refused.
-    if (location.protocol === "http:" || location.protocol === "https:") {
-      const manifest = document.createElement("link");
-      manifest.rel = "manifest";
-      manifest.href = "manifest.webmanifest";
-      document.head.append(manifest);
-      navigator.serviceWorker?.register("sw.js").catch(() => { /* the page still works online */ });
-    }
+    T.install();
   }
 
   T.started = start().catch((e) => T.showError(e));

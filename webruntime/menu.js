@@ -68,7 +68,7 @@
     if (!window.confirm(question)) return;
     await runner.save();
     await collection.replaceAll(imported.records);
-    await runner.switchTo(runner.view.form.formId, false);
+    await runner.switchTo(runner.view.form.formId);
     T.tell(`${imported.records.length} records imported into ${imported.database.name}.`);
   }
 })(globalThis.Tesr = globalThis.Tesr || {});

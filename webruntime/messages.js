@@ -16,12 +16,34 @@
     ok.focus();
   };
 
+  // Notices stack at the foot of the window, one of each kind: a newer one takes the place of
+  // the last, so that a message never covers the Undo bar.
+  function notify(kind, role, parts, seconds) {
+    let area = document.querySelector(".notices");
+    if (!area) {
+      area = T.el("div", "notices");
+      document.body.append(area);
+    }
+    area.querySelector(`.${kind}`)?.remove();
+    const notice = T.el("div", `notice ${kind}`);
+    notice.setAttribute("role", role);
+    notice.append(...parts);
+    area.append(notice);
+    setTimeout(() => notice.remove(), seconds * 1000);
+    return notice;
+  }
+
   T.tell = function (message) {
-    const notice = T.el("div", "notice", message);
-    notice.setAttribute("role", "alert");
+    const notice = notify("message", "alert", [T.el("span", "", message)], 8);
     notice.addEventListener("click", () => notice.remove());
-    document.body.append(notice);
-    setTimeout(() => notice.remove(), 8000);
+  };
+
+  // A bar with an Undo button for some seconds after something was taken away.
+  T.offerUndo = function (message, undo) {
+    const button = T.el("button", "notice-action", "Undo");
+    button.type = "button";
+    const bar = notify("undo-bar", "status", [T.el("span", "", message), button], 10);
+    button.addEventListener("click", () => { bar.remove(); undo(); });
   };
 
   const damage = () => [T.DamagedFile, T.ResourceError, T.DamagedRecord, T.ByteError].filter(Boolean);

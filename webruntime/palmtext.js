@@ -7,6 +7,9 @@
   const toByte = new Map();
   for (let i = 0; i < 32; ++i) toByte.set(HIGH.charCodeAt(i), 0x80 + i);
 
+  // Whether the UTF-16 unit `c` has a byte of the code page.
+  const fits = (c) => toByte.has(c) || (c < 0x100 && (c < 0x80 || c >= 0xa0));
+
   T.decodeText = function (bytes) {
     let text = "";
     for (const b of bytes) text += b >= 0x80 && b < 0xa0 ? HIGH[b - 0x80] : String.fromCharCode(b);
@@ -18,10 +21,20 @@
     const out = new Uint8Array(text.length);
     for (let i = 0; i < text.length; ++i) {
       const c = text.charCodeAt(i);
-      out[i] = toByte.has(c) ? toByte.get(c) : (c < 0x100 && (c < 0x80 || c >= 0xa0)) ? c : 0x3f;
+      out[i] = toByte.has(c) ? toByte.get(c) : fits(c) ? c : 0x3f;
     }
     return out;
   };
+
+  // The first character of `text` that a record cannot hold (a whole emoji, not half of
+  // it), or null when every one fits.
+  T.unsupportedCharacter = function (text) {
+    for (const character of text) if (character.length > 1 || !fits(character.charCodeAt(0))) return character;
+    return null;
+  };
+
+  // The text without the characters a record cannot hold.
+  T.supportedOnly = (text) => [...text].filter((c) => c.length === 1 && fits(c.charCodeAt(0))).join("");
 
   // A four-character code shown to a person: without its zero padding.
   T.codeText = (code) => code.replace(/\0+$/, "");

@@ -38,9 +38,16 @@
   };
 
   // The fields of a stored record, or none when the record is damaged: lists and tables show
-  // such a record as empty rather than failing.
+  // such a record as empty rather than failing. A stored record's bytes never change (a save
+  // stores new ones), so each is read once however often tables and lists ask.
+  const readFields = new WeakMap();
   T.storedFields = function (bytes) {
-    try { return T.decodeRecord(bytes); } catch { return []; }
+    let fields = readFields.get(bytes);
+    if (!fields) {
+      try { fields = T.decodeRecord(bytes); } catch { fields = []; }
+      readFields.set(bytes, fields);
+    }
+    return fields;
   };
 
   T.encodeRecord = function (fields) {
@@ -96,20 +103,24 @@
     }
   };
 
-  // The record that saving a form gives: the entries of the fields the form shows are
-  // rewritten (or dropped when now empty); every other entry of the stored record stays,
-  // so that a second form on the same database loses nothing of what the first stored.
-  T.mergeRecord = function (stored, shownNames, fresh) {
-    const freshByName = new Map(fresh.map((f) => [f.name, f]));
-    const written = new Set();
-    const merged = [];
-    for (const entry of stored) {
-      if (!shownNames.has(entry.name)) { merged.push(entry); continue; }
-      const replacement = freshByName.get(entry.name);
-      if (replacement && !written.has(entry.name)) { merged.push(replacement); written.add(entry.name); }
+  // A value as a person reads it, as the conversion utility writes it.
+  T.displayValue = function (type, value) {
+    if (value === null || value === undefined) return "";
+    switch (type) {
+      case T.FieldType.Date: return T.PalmDates.dateText(value);
+      case T.FieldType.Time: return T.PalmDates.timeText(value);
+      case T.FieldType.Alarm: return T.PalmDates.alarmText(value);
+      case T.FieldType.Boolean: return value ? "TRUE" : "FALSE";
+      case T.FieldType.DigInk: return "(ink)";
+      default: return String(value);
     }
-    for (const f of fresh) if (!written.has(f.name)) merged.push(f);
-    return merged;
+  };
+
+  // The value of the field `name` among a record's fields as a person reads it; empty when
+  // the record has no such field.
+  T.fieldText = function (fields, name) {
+    const f = fields.find((x) => x.name === name);
+    return f ? T.displayValue(f.type, T.decodeValue(f.type, f.data)) : "";
   };
 
   T.FieldType = FieldType;

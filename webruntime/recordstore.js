@@ -3,6 +3,11 @@
 // database (as the database descriptions name them), each record its bytes in the Palm
 // record layout. A collection keeps its records in memory too, sorted by the database's
 // sort field, so that moving between records never waits for the disk.
+//
+// What the rest of the runtime uses, and all a store of another kind has to offer:
+//   RecordStore.open(appKey, databases), store.collection(name), store.reload();
+//   collection.records (sorted { id, bytes }), count, version, indexOf(id), entry(id),
+//   update(id, make), remove(id), replaceAll(list of bytes).
 (function (T) {
   const request = (req) => new Promise((resolve, reject) => {
     req.onsuccess = () => resolve(req.result);
@@ -53,7 +58,8 @@
       this.store = store;
       this.name = storeName;
       this.sortKey = sortKey;
-      this.records = []; // { id, bytes, sort }, sorted
+      this.records = []; // { id, bytes, sort }, sorted; an entry is replaced, never changed
+      this.version = 0; // counts the changes, so that tables and lists redraw only after one
     }
     get count() { return this.records.length; }
     indexOf(id) { return this.records.findIndex((r) => r.id === id); }
@@ -67,6 +73,7 @@
         return { id, bytes, sort: sortValue(bytes, this.sortKey) };
       });
       this.records.sort(compare);
+      ++this.version;
     }
     place(record) {
       const old = this.indexOf(record.id);
@@ -74,10 +81,13 @@
       let lo = 0, hi = this.records.length;
       while (lo < hi) { const mid = (lo + hi) >> 1; if (compare(this.records[mid], record) < 0) lo = mid + 1; else hi = mid; }
       this.records.splice(lo, 0, record);
+      ++this.version;
     }
     // Stores under `id` (null: a new record) the bytes that `make` gives for the stored ones
-    // (null when there are none), reading and writing in one transaction, so that what another
+    // (null when there are none, also when another page deleted the record: it is stored
+    // again under its ID), reading and writing in one transaction, so that what another
     // page of the application stored in between is what `make` sees. Gives the record's ID.
+    // When `make` throws, nothing is stored and the error is the result.
     async update(id, make) {
       const tx = this.store.db.transaction(this.name, "readwrite");
       const os = tx.objectStore(this.name);
@@ -109,6 +119,7 @@
       await done(tx);
       const at = this.indexOf(id);
       if (at >= 0) this.records.splice(at, 1);
+      ++this.version;
     }
     // Puts `list` (record bytes) in place of every record, in one transaction.
     async replaceAll(list) {

@@ -4,6 +4,7 @@
 // the Palm title bar, which opens the menu as a tap on a Palm title does.
 (function (T) {
   const SIZE = 160;
+  const TOUCH_ROOM = 20; // CSS pixels: 44 less the title bar's 24 at the smallest scale
 
   T.el = function (tag, className, text) {
     const e = document.createElement(tag);
@@ -40,10 +41,11 @@
       window.addEventListener("resize", () => this.fit());
     }
     // A unit is a whole number of device pixels when the window allows, so that the edges
-    // of fields, pictures and ink fall on pixel boundaries.
+    // of fields, pictures and ink fall on pixel boundaries. Some room stays above the screen
+    // for the touch area of the title bar.
     fit() {
       const ratio = window.devicePixelRatio || 1;
-      const available = Math.min(window.innerWidth, window.innerHeight) * ratio;
+      const available = Math.min(window.innerWidth, window.innerHeight - 2 * TOUCH_ROOM) * ratio;
       const unit = (available >= SIZE ? Math.floor(available / SIZE) : available / SIZE) / ratio;
       document.documentElement.style.setProperty("--u", `${unit}px`);
     }

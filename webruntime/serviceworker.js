@@ -4,8 +4,12 @@
 const CACHE = "@CACHE_NAME@";
 const FILES = ["./", "index.html", "manifest.webmanifest", "icon-192.png", "icon-512.png"];
 
+// The files come from the server, never from the browser's HTTP cache: that may still hold
+// the page this worker replaces.
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE)
+    .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: "reload" }))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {
@@ -14,7 +18,19 @@ self.addEventListener("activate", (event) => {
     .then(() => self.clients.claim()));
 });
 
+// A file of the application whatever the query string ("?source=homescreen"); any other
+// page of the folder opens the application when the network cannot give it.
 self.addEventListener("fetch", (event) => {
-  if (event.request.method !== "GET") return;
-  event.respondWith(caches.match(event.request).then((hit) => hit || fetch(event.request)));
+  const request = event.request;
+  if (request.method !== "GET") return;
+  event.respondWith(caches.open(CACHE).then(async (cache) => {
+    const kept = await cache.match(request, { ignoreSearch: true });
+    if (kept) return kept;
+    try {
+      return await fetch(request);
+    } catch (e) {
+      if (request.mode === "navigate") return cache.match("index.html");
+      throw e;
+    }
+  }));
 });

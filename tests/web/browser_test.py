@@ -9,10 +9,8 @@ import http.server
 import json
 import os
 import re
-import shutil
 import struct
 import sys
-import tempfile
 import threading
 import unittest
 import urllib.request
@@ -23,11 +21,7 @@ from selenium.webdriver.support import expected_conditions
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browsersupport import Browser, convert_to_text, generate  # noqa: E402
-
-EXAMPLE = os.environ.get("EXAMPLE_PROJECT", "")
-ACTIONS = os.environ.get("ACTIONS_PROJECT", "")
-
+from browsersupport import ACTIONS, EXAMPLE, ActionsProject, WebTestCase, convert_to_text  # noqa: E402
 
 # Opens the page's database as a second page of the application would; the script goes on
 # with `db`, `tx`, `os` (the current form's store) and `id` (its first record).
@@ -39,21 +33,6 @@ ANOTHER_PAGE = """
     const tx = db.transaction(c.name, "readwrite");
     const os = tx.objectStore(c.name);
 """
-
-
-class WebTestCase(unittest.TestCase):
-    size = (1024, 900)
-
-    def setUp(self):
-        self.folder = tempfile.mkdtemp(prefix="tesselvane-web-")
-        self.browser = Browser(*self.size)
-
-    def tearDown(self):
-        self.browser.close()
-        shutil.rmtree(self.folder, ignore_errors=True)
-
-    def generated(self, project, name="app"):
-        return generate(project, os.path.join(self.folder, name))
 
 
 class ExampleProject(WebTestCase):
@@ -73,10 +52,8 @@ class ExampleProject(WebTestCase):
         # ...is offered by the Loans form's popup list and listed by its table.
         b.show_form(1200)
         self.assertEqual(b.title(), "Loans")
-        options = [o.text for o in b.field("ITEM").find_elements(By.TAG_NAME, "option")]
-        self.assertIn("Cordless drill", options)
-        status = [o.text for o in b.field("STAT").find_elements(By.TAG_NAME, "option")]
-        self.assertEqual(status, ["Out", "Returned", "Lost"])
+        self.assertIn("Cordless drill", b.options("ITEM"))
+        self.assertEqual(b.options("STAT"), ["Out", "Returned", "Lost"])
         rows = b.driver.find_elements(By.CSS_SELECTOR, ".palm-table-row")
         self.assertEqual([r.text.split("\n")[0] for r in rows], ["Cordless drill"])
         rows[0].click()
@@ -133,20 +110,6 @@ class ExampleProject(WebTestCase):
         shots = os.environ.get("WEB_SCREENSHOT_DIR")
         if shots:
             b.driver.save_screenshot(os.path.join(shots, "web-phone.png"))
-
-
-class ActionsProject(WebTestCase):
-    """The project that tests/web/maketestproject.cpp writes."""
-
-    def start(self):
-        self.page = self.generated(ACTIONS)
-        self.assertEqual(self.browser.open(self.page), "ready")
-
-    def add(self, name, quantity, date):
-        b = self.browser
-        b.type("NAME", name)
-        b.type("QNTY", quantity)
-        b.set_value("DATE", date)
 
 
 class RecordActions(ActionsProject):
@@ -269,15 +232,12 @@ class ObjectKinds(ActionsProject):
     def test_popups_table_sum_alarm_time_and_ink_store_what_the_conversion_utility_reads(self):
         self.start()
         b = self.browser
-        for name, quantity in (("alpha", "2"), ("beta", "3")):
-            self.add(name, quantity, "2024-05-01")
-            b.press("New")
+        self.add_records((("alpha", "2"), ("beta", "3")), "2024-05-01")
         b.press("Lists")
         self.assertEqual(b.title(), "Lists")
 
-        options = lambda name: [o.text for o in b.field(name).find_elements(By.TAG_NAME, "option")]
-        self.assertEqual(options("COLR"), ["Red", "Green", "Blue"])
-        self.assertEqual(options("PICK"), ["", "alpha", "beta"])
+        self.assertEqual(b.options("COLR"), ["Red", "Green", "Blue"])
+        self.assertEqual(b.options("PICK"), ["", "alpha", "beta"])
         Select(b.field("COLR")).select_by_visible_text("Green")
         Select(b.field("PICK")).select_by_visible_text("beta")
         self.assertEqual(b.value("QNTY"), "3", "the linked record fills the field of the same ID")

@@ -6,16 +6,21 @@ import shutil
 import subprocess
 import tempfile
 import time
+import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 KIB = os.environ.get("KIB", "kib")
 TESRCONV = os.environ.get("TESRCONV", "tesrconv")
 CHROMEDRIVER = os.environ.get("CHROMEDRIVER", "/usr/bin/chromedriver")
+EXAMPLE = os.environ.get("EXAMPLE_PROJECT", "")
+ACTIONS = os.environ.get("ACTIONS_PROJECT", "")
 WAIT_SECONDS = 60  # generous: the machine may be busy
+DOUBLE_TAP_SECONDS = 0.45  # the runtime takes a second tap within 0.4 s for the same tap
 
 
 def headless_env():
@@ -51,6 +56,7 @@ class Browser:
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         self.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": self.downloads})
         self.driver.set_script_timeout(WAIT_SECONDS)
+        self.last_press = {}
 
     def emulate_phone(self, width=360, height=640):
         """A phone's viewport: desktop windows of headless Chromium do not get this narrow."""
@@ -77,11 +83,11 @@ class Browser:
             lambda d: d.execute_script("return document.documentElement.dataset.state") in ("ready", "error"))
         return self.driver.execute_script("return document.documentElement.dataset.state")
 
-    # Runs `script` (a function body using Tesr and resolve) inside the page and gives its result.
     def show_form(self, form_id):
-        """Goes to the form as a Goto Form button without a new record does."""
-        self.call(f"await Tesr.app.run(() => Tesr.app.switchTo({form_id}, false)); return true;")
+        """Shows the form's first record, without a history entry."""
+        self.call(f"await Tesr.app.run(() => Tesr.app.switchTo({form_id})); return true;")
 
+    # Runs `script` (a function body using Tesr and resolve) inside the page and gives its result.
     def call(self, script):
         return self.driver.execute_async_script(
             "const resolve = arguments[arguments.length - 1];"
@@ -103,17 +109,55 @@ class Browser:
         element.send_keys(text)
 
     def set_value(self, name, value):
-        """For date and time pickers, whose typing depends on the locale."""
+        """As a date or time picker sets a value (typing into one depends on the locale)."""
         self.driver.execute_script(
-            "const e = arguments[0]; e.value = arguments[1]; e.dispatchEvent(new Event('input', {bubbles: true}));",
+            "const e = arguments[0]; e.value = arguments[1];"
+            "for (const kind of ['input', 'change']) e.dispatchEvent(new Event(kind, {bubbles: true}));",
             self.field(name), value)
 
-    def press(self, label):
+    def options(self, name):
+        """The choices of a popup list, as opening it shows them."""
+        select = self.field(name)
+        self.driver.execute_script("arguments[0].focus()", select)
+        return [o.text for o in select.find_elements(By.TAG_NAME, "option")]
+
+    def button(self, label):
         buttons = [b for b in self.driver.find_elements(By.CSS_SELECTOR, ".palm-form button.palm-button")
                    if b.text == label]
         assert len(buttons) == 1, f"one button {label!r} expected, found {len(buttons)}"
-        buttons[0].click()
+        return buttons[0]
+
+    def press(self, label):
+        """Taps a button; a second tap of the same button waits as long as a double tap lasts."""
+        wait = self.last_press.get(label, 0) + DOUBLE_TAP_SECONDS - time.monotonic()
+        if wait > 0:
+            time.sleep(wait)
+        self.button(label).click()
+        self.last_press[label] = time.monotonic()
         self.settle()
+
+    def paste(self, name, text):
+        """Pastes `text` into a field from the clipboard, as the user's Ctrl+V does."""
+        self.driver.execute_script(
+            "const t = document.createElement('textarea'); t.id = 'clipboard-source'; t.value = arguments[0];"
+            "document.body.append(t); t.select();", text)
+        source = self.driver.find_element(By.ID, "clipboard-source")
+        source.send_keys(Keys.CONTROL, "c")
+        self.driver.execute_script("arguments[0].remove()", source)
+        self.field(name).click()
+        self.field(name).send_keys(Keys.CONTROL, "a")
+        self.field(name).send_keys(Keys.CONTROL, "v")
+
+    def notice(self):
+        """The text of the notice shown, or None."""
+        return self.driver.execute_script("return document.querySelector('.notice.message')?.textContent ?? null")
+
+    def stored(self, database=None):
+        """The records of a database (by default the form's) as {ID: value text}, in order."""
+        collection = f"Tesr.app.store.collection({database!r})" if database else "Tesr.app.collection"
+        return self.call(f"const c = {collection}; await c.load(); return c.records.map((r) =>"
+                         "  Object.fromEntries(Tesr.decodeRecord(r.bytes).map((f) =>"
+                         "    [Tesr.codeText(f.name), Tesr.displayValue(f.type, Tesr.decodeValue(f.type, f.data))])));")
 
     def title(self):
         return self.driver.find_element(By.CSS_SELECTOR, ".palm-title-tab").text
@@ -156,3 +200,38 @@ def convert_to_text(pdb, database, fields, folder):
         raise AssertionError(f"tesrconv failed: {done.stdout} {done.stderr}")
     with open(text_path, newline="", encoding="cp1252") as text:
         return text.read()
+
+
+class WebTestCase(unittest.TestCase):
+    size = (1024, 900)
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="tesselvane-web-")
+        self.browser = Browser(*self.size)
+
+    def tearDown(self):
+        self.browser.close()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def generated(self, project, name="app"):
+        return generate(project, os.path.join(self.folder, name))
+
+
+class ActionsProject(WebTestCase):
+    """The project that tests/web/maketestproject.cpp writes."""
+
+    def start(self):
+        self.page = self.generated(ACTIONS)
+        self.assertEqual(self.browser.open(self.page), "ready")
+
+    def add(self, name, quantity, date):
+        b = self.browser
+        b.type("NAME", name)
+        b.type("QNTY", quantity)
+        b.set_value("DATE", date)
+
+    def add_records(self, rows, date):
+        """Stores a record per (name, quantity) as New does, and leaves a new record shown."""
+        for name, quantity in rows:
+            self.add(name, quantity, date)
+            self.browser.press("New")

@@ -1,7 +1,8 @@
 // Writes the project that the browser tests run: two forms on one database, a field of each
-// kind the tests type into, calculated fields (one with an equation that cannot be read),
+// kind the tests type into, calculated fields (one with an equation that cannot be worked out),
 // a button for every record action, for printing and for going between the forms, and a
-// third form with popup lists, a table, a column sum, an alarm, a time and an ink area.
+// third form with popup lists, a table, a column sum, an alarm, a time, a calculated time and
+// an ink area.
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -70,7 +71,7 @@ void RecordsForm(CKibDoc& doc, int index)
     AddField(table, 40, "DATE", 1);
     AddField(table, 53, "CALC", 4, "QNTY * 2 + 1");
     AddField(table, 66, "DDUE", 5, "DATE + 7");
-    AddField(table, 79, "BADC", 4, "QNTY +");
+    AddField(table, 79, "BADC", 4, "QNTYX * 2"); // an ID of five characters names no field
     AddObject<CheckBoxObject>(table, At(2, 92, 60, 11), "In stock", "INST");
     using A = ButtonAction;
     AddButton(table, 0, 108, "New", A::CreateNewRecord);
@@ -132,6 +133,11 @@ void ListsForm(CKibDoc& doc, int index)
     sum.hasEquation = 1;
     SetFixedText(sum.equation, "TABL\x01");
     AddObject<DigitalInkObject>(table, At(2, 125, 60, 24), {}, "SKCH");
+    // A plain calculated field of a time: an hour and a half before the time.
+    auto& earlier = AddObject<FieldObject>(table, At(66, 126, 50, 11), {}, "TCAL");
+    earlier.fieldType = 4;
+    earlier.hasEquation = 1;
+    SetFixedText(earlier.equation, "TIME - 90");
     AddButton(table, 120, 140, "Back", ButtonAction::NoAction, 0);
     slot.image = table.SaveFormImage(true);
 }

@@ -1,6 +1,7 @@
 "use strict";
 // The browser runtime's pure parts against worked examples: the byte reader, the Palm
-// container, the record layout, dates, ink bitmaps and the expression language.
+// container, the record layout, saving only what a page changed, what inputs and records
+// may hold, dates, ink bitmaps and the expression language.
 const test = require("node:test");
 const assert = require("node:assert/strict");
 const T = require("./runtime.js");
@@ -57,18 +58,77 @@ test("a record cut short is reported, not read past its end", () => {
   assert.equal(T.decodeRecord(whole).size, whole.length);
 });
 
-test("saving keeps the entries of fields another form stores", () => {
+test("a save writes only what this page changed over what is stored by then", () => {
   const f = (name, text) => ({ name, type: 0, data: T.encodeValue(0, text) });
-  const names = (list) => list.map((x) => `${x.name}=${T.decodeValue(0, x.data)}`).join(" ");
+  const shown = (list) => list.map((x) => `${x.name}=${T.decodeValue(0, x.data)}`).join(" ");
   const cases = [
-    // stored, shown names, fresh values, merged
-    [[f("AAAA", "1"), f("BBBB", "2")], ["AAAA"], [f("AAAA", "9")], "AAAA=9 BBBB=2"],
-    [[f("AAAA", "1"), f("BBBB", "2")], ["AAAA"], [], "BBBB=2"],
-    [[f("BBBB", "2")], ["AAAA", "CCCC"], [f("CCCC", "3"), f("AAAA", "1")], "BBBB=2 CCCC=3 AAAA=1"],
-    [[], ["AAAA"], [f("AAAA", "1")], "AAAA=1"],
+    // what the page showed, what it shows now, what is stored meanwhile, the record saved
+    ["A renames, B stored a quantity", [f("NAME", "Drill"), f("QNTY", "1")], [f("NAME", "Drill 2"), f("QNTY", "1")],
+     [f("NAME", "Drill"), f("QNTY", "7")], "NAME=Drill 2 QNTY=7"],
+    ["both change one field: this later save wins", [f("NAME", "a")], [f("NAME", "c")], [f("NAME", "b")], "NAME=c"],
+    ["an emptied field is dropped", [f("NAME", "a"), f("NOTE", "x")], [f("NAME", "a")],
+     [f("NAME", "b"), f("NOTE", "x")], "NAME=b"],
+    ["a new value goes after the stored ones", [f("NAME", "a")], [f("NAME", "a"), f("NOTE", "n")],
+     [f("OTHR", "kept"), f("NAME", "a")], "OTHR=kept NAME=a NOTE=n"],
+    ["fields of other forms stay", [f("NAME", "a")], [f("NAME", "z")], [f("XTRA", "1"), f("NAME", "a")], "XTRA=1 NAME=z"],
+    ["nothing changed, nothing written", [f("NAME", "a")], [f("NAME", "a")], [f("NAME", "b")], "NAME=b"],
   ];
-  for (const [stored, shown, fresh, expected] of cases)
-    assert.equal(names(T.mergeRecord(stored, new Set(shown), fresh)), expected);
+  for (const [what, base, mine, stored, expected] of cases) {
+    const changes = T.fieldChanges(base, mine, ["NAME", "QNTY", "NOTE"]);
+    assert.equal(shown(T.applyChanges(stored, changes)), expected, what);
+    const back = T.changesFromJSON(JSON.parse(JSON.stringify(T.changesToJSON(changes))));
+    assert.equal(shown(T.applyChanges(stored, back)), expected, `${what}, kept as a draft`);
+  }
+  // A type change of the same bytes is a change too.
+  assert.equal(T.fieldChanges([{ name: "DATE", type: 2, data: new Uint8Array(4) }],
+                              [{ name: "DATE", type: 3, data: new Uint8Array(4) }], ["DATE"]).length, 1);
+});
+
+test("changes are stored over the record as it is then, or refused whole when too large", async () => {
+  const f = (name, text) => ({ name, type: 0, data: T.encodeValue(0, text) });
+  // A record store as the runtime uses it: update(id, make) with the stored bytes or null.
+  const records = new Map([[1, T.encodeRecord([f("NAME", "Drill"), f("QNTY", "7")])]]);
+  const collection = {
+    async update(id, make) {
+      const bytes = make(records.get(id) ?? null);
+      const key = id ?? records.size + 1;
+      records.set(key, bytes);
+      return key;
+    },
+  };
+  const named = (id) => T.decodeRecord(records.get(id)).map((x) => `${x.name}=${T.decodeValue(0, x.data)}`).join(" ");
+  const loaded = [f("NAME", "Drill"), f("QNTY", "1")];
+  const { id } = await T.storeChanges(collection, 1, loaded, [{ name: "NAME", entry: f("NAME", "Saw") }]);
+  assert.equal(named(id), "NAME=Saw QNTY=7");
+  // Deleted meanwhile: stored again whole, as this page loaded it.
+  records.delete(1);
+  await T.storeChanges(collection, 1, loaded, [{ name: "NAME", entry: f("NAME", "Saw") }]);
+  assert.equal(named(1), "NAME=Saw QNTY=1");
+  const huge = [{ name: "NOTE", entry: f("NOTE", "x".repeat(T.LARGEST_RECORD)) }];
+  await assert.rejects(T.storeChanges(collection, 1, loaded, huge),
+                       (e) => e instanceof T.Refusal && /needs 65,5\d\d bytes, more than the 65,505/.test(e.message));
+  assert.equal(named(1), "NAME=Saw QNTY=1", "nothing of a refused record is stored");
+});
+
+test("inputs take what a record can hold", () => {
+  const cases = [
+    // text, limit, kept, refused character, cut
+    ["Drill", 2040, "Drill", null, false],
+    ["x".repeat(70000), 2040, "x".repeat(2040), null, true],
+    ["\u0141\u00f3d\u017a", 2040, "\u00f3d", "\u0141", false],
+    ["ok \ud83d\ude00!", 2040, "ok !", "\ud83d\ude00", false],
+    ["caf\u00e9 \u20ac", 4, "caf\u00e9", null, true],
+  ];
+  for (const [text, limit, kept, refused, cut] of cases)
+    assert.deepEqual(T.fitInput(text, limit), { text: kept, refused, cut }, text.slice(0, 20));
+  assert.equal(T.textLimit(2040, 10), 2040, "the field's own limit");
+  const share = T.textLimit(0, 64);
+  assert.ok(T.recordSize(Array.from({ length: 64 }, () => ({ data: new Uint8Array(share + 1) }))) <= T.LARGEST_RECORD,
+            "a form's fields at their shares fill no more than a record");
+  const field = (length) => ({ name: "NOTE", type: 0, data: new Uint8Array(length) });
+  assert.equal(T.recordSize([field(3), field(4)]), 2 + 8 + 4 + 8 + 4);
+  assert.equal(T.recordTooLarge([field(65494)]), null, "the largest record: 65,504 bytes");
+  assert.match(T.recordTooLarge([field(65495)]), /65,506 bytes, more than the 65,505/, "with its pad byte");
 });
 
 test("day numbers count from 1 January 1904", () => {
@@ -237,6 +297,14 @@ test("calculated fields show their result by kind, or a mark and the reason", ()
     [14, "EMPT + 1", "", null],
     [14, "SELF + 1", "", /depends on itself/],
     [14, "QNTY +", "", /ends too early/],
+    [14, "QNTYX * 2", "", /QNTYX is no field ID/],
+    [14, "[QNTY ] * 2", "", /QNTY  is no field ID/],
+    [14, "TIME - 690", "11:00PM", null],
+    [16, "TIME - 690", "11:00PM", null],
+    [15, "DATE - 36345", "", /12\/31\/1903 lies outside/],
+    [14, "DATE - 36345", "", /12\/31\/1903 lies outside/],
+    [15, "DATE + 35244", "12/31/2099", null],
+    [15, "DATE + 35245", "", /01\/01\/2100 lies outside/],
   ];
   for (const [kind, equation, text, problem] of cases) {
     const result = calculated("SELF", kind, equation);
