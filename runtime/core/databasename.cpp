@@ -15,19 +15,37 @@ QString codeText(const QByteArray& code)
     return QString::fromLatin1(nul < 0 ? code : code.left(nul));
 }
 
+// The part of the name that comes from the definition file: without its extension, and, for
+// long names, the first 26 characters up to the last dot among them.
+QString baseName(const QString& definitionFileName)
+{
+    if (definitionFileName.size() <= kMaxBase)
+        return definitionFileName.chopped(std::min(kExtension, definitionFileName.size()));
+    QString base = definitionFileName.left(kMaxBase);
+    if (const qsizetype dot = base.lastIndexOf(QLatin1Char('.')); dot >= 0)
+        base.truncate(dot);
+    return base;
+}
+
 } // namespace
 
 QString DatabaseName(const QString& definitionFileName, const QByteArray& type, const QByteArray& creator)
 {
-    QString base;
-    if (definitionFileName.size() <= kMaxBase) {
-        base = definitionFileName.chopped(std::min(kExtension, definitionFileName.size()));
-    } else {
-        base = definitionFileName.left(kMaxBase);
-        if (const qsizetype dot = base.lastIndexOf(QLatin1Char('.')); dot >= 0)
-            base.truncate(dot);
+    const QString codes = codeText(type) + QLatin1Char('_') + codeText(creator);
+    return baseName(definitionFileName).left(kMaxName - codes.size()) + codes;
+}
+
+ce::CeResult<std::unique_ptr<ce::Database>> OpenNamedDatabase(ce::ObjectStore& store, const QString& definitionFileName,
+                                                              const QByteArray& type, const QByteArray& creator)
+{
+    const QString name = DatabaseName(definitionFileName, type, creator);
+    auto opened = store.OpenDatabase(name);
+    const QString earlier = (baseName(definitionFileName) + codeText(type) + QLatin1Char('_') + codeText(creator)).left(kMaxName);
+    if (!opened && opened.error() == ce::ErrorCode::FileNotFound && earlier != name) {
+        if (auto found = store.OpenDatabase(earlier))
+            return found;
     }
-    return (base + codeText(type) + QLatin1Char('_') + codeText(creator)).left(kMaxName);
+    return opened;
 }
 
 } // namespace tesr

@@ -78,6 +78,9 @@ enum Offset : std::int32_t {
     kGotoWithNew = 30, // + target form slot
 };
 inline bool KeepsRecords(std::int32_t form) { return form != 1300; }
+// Each form's fields have IDs of their own ("OTXT", "DTXT", ...), but for the number on Details,
+// which is the number of Orders ("ONUM").
+QByteArray FieldCode(std::int32_t form, std::int32_t offset);
 QByteArray DefinitionFile();
 } // namespace sharing
 
@@ -91,6 +94,8 @@ tesr::ResourceDefinition ParseDefinition(const QByteArray& file, const QString& 
 // Every record of the database in `store`, in order: each record's entries by control ID
 // (none for a record that holds no entries).
 std::vector<tesr::FieldValues> StoredRecords(ce::ObjectStore& store, const QString& database);
+// The entry stored under `controlId` (an empty one, reported as a failure, when there is none).
+tesr::FieldValue Field(const tesr::FieldValues& values, std::int32_t controlId);
 // SQLite's own check of a store's file: "ok" when every page and index is consistent. The file
 // is opened for writing, so that a journal left by a killed writer is rolled back first.
 QString StoreIntegrity(const QString& file);
