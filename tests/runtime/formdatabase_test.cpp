@@ -277,3 +277,57 @@ TEST(FormDatabaseSharing, TheFormOnShowKeepsItsFieldsWhenSharedRecordsRunOutOfEn
     }
     EXPECT_EQ(Field(stored, 1001).text, "v1001");
 }
+
+TEST_F(FormDatabaseTest, ACopyThatOnlyBrowsesOverwritesNothingAnotherCopyStored)
+{
+    records.OpenFormDatabase();
+    storeNames({"Ann", "Bob"});
+    ce::ObjectStore otherStore(ce::ObjectStore::FileIn(root.path()));
+    tesr::FormManager other(definition, otherStore);
+    FakeControls otherScreen;
+
+    // Copy A shows record 0; copy B shows it too, changes the name and saves.
+    records.FirstRecord();
+    records.ShowCurrentRecord(screen);
+    other.database().OpenFormDatabase();
+    other.database().ShowCurrentRecord(otherScreen);
+    otherScreen.texts[kName] = "Anne";
+    otherScreen.texts[kQuantity] = "2";
+    ASSERT_TRUE(other.database().SaveCurrentRecord(otherScreen));
+
+    // A presses Next: it changed nothing, so nothing is written.
+    ASSERT_TRUE(records.SaveCurrentRecord(screen));
+    EXPECT_EQ(Field(stored(0), kName).text, "Anne");
+    // A changes the record's tick: only the tick is written, B's name and quantity stay.
+    screen.checks[kPaid] = true;
+    ASSERT_TRUE(records.SaveCurrentRecord(screen));
+    EXPECT_EQ(Field(stored(0), kName).text, "Anne");
+    EXPECT_EQ(Field(stored(0), kQuantity).text, "2");
+    EXPECT_EQ(Field(stored(0), kPaid).number, 1u);
+}
+
+TEST(FormDatabaseNames, FormsWithOtherCreatorsKeepTheirOwnRecordsWhateverTheProgramIsCalled)
+{
+    kib::ResourceDefinitionWriter writer;
+    ASSERT_TRUE(writer.AddFormDefinition(1000, "DATA", "ALFA", 1, 0, "Alfa"));
+    ASSERT_TRUE(writer.AddFormDefinition(1100, "DATA", "BETA", 1, 0, "Beta"));
+    ASSERT_TRUE(writer.AddControlDefinition(1000, 1001, kib::KindAndAction(3, 0), 50, 14, 20, 20,
+                                            kib::DataFieldExtraWord("NAME"), ""));
+    ASSERT_TRUE(writer.AddControlDefinition(1100, 1101, kib::KindAndAction(3, 0), 50, 14, 20, 20,
+                                            kib::DataFieldExtraWord("NAME"), ""));
+    const auto definition = ParseDefinition(writer.Serialise(), "The inventory of my house.pdr");
+    QTemporaryDir root;
+    ce::ObjectStore store(ce::ObjectStore::FileIn(root.path()));
+    tesr::FormManager manager(definition, store);
+    FakeControls screen;
+    for (const std::int32_t form : {1000, 1100}) {
+        manager.setCurrentFormId(form);
+        manager.database().OpenFormDatabase();
+        screen.texts[form + 1] = form == 1000 ? "alfa" : "beta";
+        ASSERT_TRUE(manager.database().SaveCurrentRecord(screen));
+    }
+    for (const char* name : {"The inventory of my hoDATA_ALFA", "The inventory of my hoDATA_BETA"}) {
+        const auto kept = StoredRecords(store, name);
+        ASSERT_EQ(kept.size(), 1u) << name;
+    }
+}

@@ -136,24 +136,11 @@ QByteArray DefinitionFile()
 
 } // namespace sharing
 
-namespace {
-
-// One object of the sample project: its kind as the designer adds it, then what the
-// properties dialog would set. Positions are view pixels, as the definition's controls.
-struct SampleObject {
-    kib::ObjectKind kind;
-    std::uint16_t fieldType;
-    std::int16_t action;
-    std::int32_t left, top, width, height;
-    const char* id;
-    const char* text;
-};
-
-void addForm(kib::CKibDoc& document, const char* name, std::initializer_list<SampleObject> objects)
+int AddProjectForm(kib::CKibDoc& document, const char* name, std::initializer_list<ProjectObject> objects)
 {
     const int index = *document.InsertForm();
     kib::ObjectTable table(&document, index);
-    for (const SampleObject& o : objects) {
+    for (const ProjectObject& o : objects) {
         auto object = kib::CreateNewObject(o.kind);
         object->Init({o.left, o.top, o.left + o.width, o.top + o.height}, o.text, 0, &table);
         object->objectId = o.id;
@@ -166,9 +153,17 @@ void addForm(kib::CKibDoc& document, const char* name, std::initializer_list<Sam
     kib::FormSlot& slot = *document.Form(index);
     slot.name = name;
     slot.image = table.SaveFormImage(true);
+    return index;
 }
 
-} // namespace
+void EditProjectForm(kib::CKibDoc& document, int form, const std::function<void(kib::ObjectTable&)>& edit)
+{
+    kib::FormSlot& formSlot = *document.Form(form);
+    kib::ObjectTable table(&document, form);
+    ASSERT_TRUE(table.LoadFormImage(&*formSlot.image, false));
+    edit(table);
+    formSlot.image = table.SaveFormImage(true);
+}
 
 void BuildSampleProject(kib::CKibDoc& document)
 {
@@ -176,7 +171,7 @@ void BuildSampleProject(kib::CKibDoc& document)
     using A = kib::ButtonAction;
     const auto act = [](A a) { return static_cast<std::int16_t>(a); };
     document.InitializeNewProject();
-    addForm(document, "Shop",
+    AddProjectForm(document, "Shop",
             {{K::Label, 0, 0, 22, 22, 36, 12, "LBL!", "Name:"},
              {K::TextField, 0, 0, 60, 21, 96, 14, "NAME", ""},
              {K::TextField, 3, 0, 60, 38, 40, 14, "QTY", ""},
@@ -199,7 +194,7 @@ void BuildSampleProject(kib::CKibDoc& document)
     shop.primaryDatabaseForm = 1;
     shop.databaseType = "DATA";
     shop.databaseCreator = "SHOP";
-    addForm(document, "Notes",
+    AddProjectForm(document, "Notes",
             {{K::Label, 0, 0, 22, 22, 136, 12, "LBL!", "Notes without records"},
              {K::TextField, 0, 0, 22, 40, 136, 14, "NOTE", ""},
              {K::PushButton, 0, act(A::FirstGotoForm), 22, 160, 40, 14, "", "Back"},

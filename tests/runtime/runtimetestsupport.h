@@ -3,15 +3,18 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <vector>
 
+#include "designer/objects/objectkind.h"
 #include "runtime/core/fieldvalue.h"
 #include "runtime/core/formcontrols.h"
 #include "runtime/definition/resourcedefinition.h"
 
 namespace kib {
 class CKibDoc;
+class ObjectTable;
 }
 namespace ce {
 class ObjectStore;
@@ -83,6 +86,22 @@ inline bool KeepsRecords(std::int32_t form) { return form != 1300; }
 QByteArray FieldCode(std::int32_t form, std::int32_t offset);
 QByteArray DefinitionFile();
 } // namespace sharing
+
+// One object of a project: its kind as the designer adds it, then what the properties dialog
+// would set. Positions are view pixels, as the definition's controls.
+struct ProjectObject {
+    kib::ObjectKind kind;
+    std::uint16_t fieldType;
+    std::int16_t action;
+    std::int32_t left, top, width, height;
+    const char* id;
+    const char* text;
+};
+// Inserts a form with these objects, in slot order, as the designer stores it; gives its slot.
+int AddProjectForm(kib::CKibDoc& document, const char* name, std::initializer_list<ProjectObject> objects);
+// Changes the objects of a form and stores the form again, as closing its window does: after an
+// object is deleted, the objects after it move up a slot.
+void EditProjectForm(kib::CKibDoc& document, int form, const std::function<void(kib::ObjectTable&)>& edit);
 
 // The same sample as a designer project, from which Pocket PC generation makes the same
 // forms and controls, but for the button that goes to a form with a new record, which the
