@@ -10,6 +10,7 @@
 #include "framework/programfolder.h"
 #include "framework/safefile.h"
 #include "framework/windows1252.h"
+#include "outputlocation.h"
 #include "palmapplication.h"
 #include "webappicon.h"
 #include "webmanifest.h"
@@ -22,20 +23,6 @@ namespace {
 void Tell(const QString& text)
 {
     framework::ShowMessage(text, QString::fromLatin1(kAppCaption), framework::MessageIcon::Error);
-}
-
-bool MakeFolder(const QString& folder)
-{
-    const QFileInfo info(folder);
-    if (info.exists() && !info.isDir()) {
-        Tell(QStringLiteral("%1 is a file, not a folder. Choose a folder for the web application.").arg(folder));
-        return false;
-    }
-    if (!QDir().mkpath(folder)) {
-        Tell(QStringLiteral("The folder %1 cannot be created.").arg(folder));
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -52,7 +39,7 @@ bool GenerateWebApplicationTo(CKibDoc& document, const QString& folder)
         Tell(QStringLiteral("The browser runtime is incomplete: %1").arg(error));
         return false;
     }
-    if (!MakeFolder(folder))
+    if (!MakeOutputFolder(folder))
         return false;
 
     const QString appName = framework::FromWindows1252(document.Data().appName);

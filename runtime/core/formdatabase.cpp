@@ -1,6 +1,7 @@
 #include "formdatabase.h"
 
-#include "databasename.h"
+#include "opendatabase.h"
+#include "runtime/definition/databasename.h"
 #include "fieldmatch.h"
 #include "formcontrols.h"
 #include "formmanager.h"

@@ -4,7 +4,8 @@
 
 #include <set>
 
-#include "databasename.h"
+#include "opendatabase.h"
+#include "runtime/definition/databasename.h"
 #include "formdatabase.h"
 #include "framework/windows1252.h"
 #include "palmdb/databasewriter.h"

@@ -3,7 +3,8 @@
 #include <QTemporaryDir>
 
 #include "runtime/ce/objectstore.h"
-#include "runtime/core/databasename.h"
+#include "runtime/core/opendatabase.h"
+#include "runtime/definition/databasename.h"
 
 TEST(DatabaseName, FromDefinitionNameTypeAndCreator)
 {

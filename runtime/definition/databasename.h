@@ -3,10 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <memory>
-
-#include "runtime/ce/database.h"
-
 namespace tesr {
 
 // The name of a form's database: the definition file name without its extension, the database
@@ -15,11 +11,9 @@ namespace tesr {
 // a database whatever the program is called. "Shop.pdr", "DATA", "SHOP" give "ShopDATA_SHOP".
 QString DatabaseName(const QString& definitionFileName, const QByteArray& type, const QByteArray& creator);
 
-// Opens the database of that name. Earlier versions cut the whole name at 31 characters, so
-// that for a program name of more than 22 characters the creator was lost: a store made then
-// keeps its records under that name, which is opened when the store has no database of the
-// full name.
-ce::CeResult<std::unique_ptr<ce::Database>> OpenNamedDatabase(ce::ObjectStore& store, const QString& definitionFileName,
-                                                              const QByteArray& type, const QByteArray& creator);
+// The name earlier versions gave the same database: they cut the whole name at 31 characters,
+// so that for a program name of more than 22 characters the creator was lost. Stores made then
+// keep their records under it.
+QString EarlierDatabaseName(const QString& definitionFileName, const QByteArray& type, const QByteArray& creator);
 
 } // namespace tesr

@@ -35,17 +35,9 @@ QString DatabaseName(const QString& definitionFileName, const QByteArray& type, 
     return baseName(definitionFileName).left(kMaxName - codes.size()) + codes;
 }
 
-ce::CeResult<std::unique_ptr<ce::Database>> OpenNamedDatabase(ce::ObjectStore& store, const QString& definitionFileName,
-                                                              const QByteArray& type, const QByteArray& creator)
+QString EarlierDatabaseName(const QString& definitionFileName, const QByteArray& type, const QByteArray& creator)
 {
-    const QString name = DatabaseName(definitionFileName, type, creator);
-    auto opened = store.OpenDatabase(name);
-    const QString earlier = (baseName(definitionFileName) + codeText(type) + QLatin1Char('_') + codeText(creator)).left(kMaxName);
-    if (!opened && opened.error() == ce::ErrorCode::FileNotFound && earlier != name) {
-        if (auto found = store.OpenDatabase(earlier))
-            return found;
-    }
-    return opened;
+    return (baseName(definitionFileName) + codeText(type) + QLatin1Char('_') + codeText(creator)).left(kMaxName);
 }
 
 } // namespace tesr
