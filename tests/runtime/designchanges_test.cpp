@@ -1,5 +1,5 @@
-// Edit the project, generate again, start again: every record shows the values it was typed
-// with, in the controls they were typed into, and the next saves keep them there.
+// Edit the example project, generate again, start again: every record shows the values it was
+// typed with, in the controls they were typed into, and the next saves keep them there.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -29,41 +29,10 @@ using A = kib::ButtonAction;
 
 std::int16_t gotoForm(int slot) { return std::int16_t(std::int16_t(A::FirstGotoForm) + slot); }
 
-// Items (with a label and a button before its fields), Places and Loans, each with a database
-// of its own.
-void buildInventory(kib::CKibDoc& document)
+// The example project: Items, Places and Loans, each with a database of its own.
+void openExample(kib::CKibDoc& document)
 {
-    const auto act = [](A a) { return static_cast<std::int16_t>(a); };
-    document.InitializeNewProject();
-    AddProjectForm(document, "Items",
-                   {{K::Label, 0, 0, 22, 22, 36, 12, "LBL!", "Name:"},
-                    {K::PushButton, 0, gotoForm(1), 120, 160, 40, 14, "", "Places"},
-                    {K::TextField, 0, 0, 60, 21, 96, 14, "NAME", ""},
-                    {K::TextField, 3, 0, 60, 38, 40, 14, "QTY", ""},
-                    {K::RadioButton, 0, 0, 22, 56, 56, 14, "NEW", "New"},
-                    {K::RadioButton, 0, 0, 90, 56, 56, 14, "USED", "Used"},
-                    {K::TextField, 1, 0, 22, 74, 96, 16, "DATE", ""},
-                    {K::PushButton, 0, act(A::CreateNewRecord), 22, 120, 36, 14, "", "Add"},
-                    {K::PushButton, 0, act(A::GoToPreviousRecord), 62, 120, 36, 14, "", "<"},
-                    {K::PushButton, 0, act(A::GoToNextRecord), 102, 120, 36, 14, "", ">"},
-                    {K::PushButton, 0, gotoForm(2), 22, 160, 40, 14, "", "Loans"}});
-    AddProjectForm(document, "Places",
-                   {{K::Label, 0, 0, 22, 22, 36, 12, "LBL!", "Place:"},
-                    {K::TextField, 0, 0, 60, 21, 96, 14, "PLCE", ""},
-                    {K::PushButton, 0, gotoForm(0), 22, 160, 40, 14, "", "Items"}});
-    AddProjectForm(document, "Loans",
-                   {{K::Label, 0, 0, 22, 22, 36, 12, "LBL!", "Lent to:"},
-                    {K::TextField, 0, 0, 60, 21, 96, 14, "WHO", ""},
-                    {K::TextField, 1, 0, 22, 74, 96, 16, "WHEN", ""},
-                    {K::PushButton, 0, gotoForm(0), 22, 160, 40, 14, "", "Items"}});
-    const char* types[] = {"ITEM", "PLAC", "LOAN"};
-    for (int slot = 0; slot < 3; ++slot) {
-        kib::FormSlot& form = *document.Form(slot);
-        form.primaryDatabaseForm = 1;
-        form.useDefaultValues = 0;
-        form.databaseType = types[slot];
-        form.databaseCreator = "INVT";
-    }
+    ASSERT_TRUE(document.OpenDocument(QStringLiteral(EXAMPLES_DIR "/inventory/Inventory.pfa")));
 }
 
 void deleteObject(kib::CKibDoc& document, int form, int slot)
@@ -137,18 +106,18 @@ private:
 void enterRecords(Device& device)
 {
     device.type("NAME", "Hammer");
-    device.type("QTY", "3");
+    device.type("QNTY", "3");
     device.window().setChecked(device.id("USED"), true);
     device.window().setDateTime(device.id("DATE"), kBirthday);
-    device.press("Add");
+    device.press("New");
     device.type("NAME", "Saw");
-    device.window().setChecked(device.id("NEW"), true);
+    device.window().setChecked(device.id("NEWC"), true);
     device.press("Places");
     device.type("PLCE", "Shed");
     device.press("Items");
     device.press("Loans");
-    device.type("WHO", "Ann");
-    device.window().setDateTime(device.id("WHEN"), kLeapDay);
+    device.type("LEND", "Ann");
+    device.window().setDateTime(device.id("DUED"), kLeapDay);
     device.press("Items");
 }
 
@@ -157,19 +126,20 @@ void expectRecordsAsTyped(Device& device)
 {
     ASSERT_EQ(device.formName(), "Items");
     EXPECT_EQ(device.text("NAME"), "Hammer");
-    EXPECT_EQ(device.text("QTY"), "3");
+    EXPECT_EQ(device.text("QNTY"), "3");
     EXPECT_TRUE(device.ticked("USED"));
-    EXPECT_FALSE(device.ticked("NEW"));
+    EXPECT_FALSE(device.ticked("NEWC"));
     EXPECT_EQ(device.date("DATE"), kBirthday);
-    device.press(">");
+    device.press("Next");
     EXPECT_EQ(device.text("NAME"), "Saw");
-    EXPECT_EQ(device.text("QTY"), "");
-    EXPECT_TRUE(device.ticked("NEW"));
-    EXPECT_FALSE(device.date("DATE").isSet());
-    device.press("<");
+    EXPECT_EQ(device.text("QNTY"), "");
+    EXPECT_TRUE(device.ticked("NEWC"));
+    EXPECT_FALSE(device.ticked("USED"));
+    EXPECT_EQ(device.date("DATE").year, QDate::currentDate().year()); // a new record's date starts at now
+    device.press("Prev");
     device.press("Loans");
-    EXPECT_EQ(device.text("WHO"), "Ann");
-    EXPECT_EQ(device.date("WHEN"), kLeapDay);
+    EXPECT_EQ(device.text("LEND"), "Ann");
+    EXPECT_EQ(device.date("DUED"), kLeapDay);
     device.press("Items");
 }
 
@@ -185,15 +155,21 @@ TEST(DesignChanges, TheSameRecordShowsTheSameValuesAfterTheProjectIsEditedAndGen
         PlacesButton places;
     };
     const Edit edits[] = {
-        {"a label before the fields deleted", [](kib::CKibDoc& d) { deleteObject(d, 0, 0); }, PlacesButton::ToPlaces},
-        {"a button before the fields deleted", [](kib::CKibDoc& d) { deleteObject(d, 0, 1); }, PlacesButton::Gone},
+        {"the label before the fields deleted", [](kib::CKibDoc& d) { deleteObject(d, 0, 0); }, PlacesButton::ToPlaces},
+        {"a label and a button deleted", [](kib::CKibDoc& d) {
+             deleteObject(d, 0, 14); // Del
+             deleteObject(d, 2, 1);  // Who
+         }, PlacesButton::ToPlaces},
         {"the form before another deleted", [](kib::CKibDoc& d) { ASSERT_TRUE(d.DeleteForm(1)); }, PlacesButton::Gone},
         {"a new form in the slot of a deleted one",
          [](kib::CKibDoc& d) {
              ASSERT_TRUE(d.DeleteForm(1));
+             // Its field sits where the deleted form had its first one.
              ASSERT_EQ(AddProjectForm(d, "Extras",
-                                      {{K::Label, 0, 0, 22, 22, 36, 12, "LBL!", "Note:"},
-                                       {K::TextField, 0, 0, 60, 21, 96, 14, "NOTE", ""},
+                                      {{K::Label, 0, 0, 22, 22, 36, 12, "LBL!", "A"},
+                                       {K::Label, 0, 0, 22, 40, 36, 12, "LBL!", "B"},
+                                       {K::Label, 0, 0, 22, 58, 36, 12, "LBL!", "C"},
+                                       {K::TextField, 0, 0, 60, 21, 96, 14, "XTRA", ""},
                                        {K::PushButton, 0, gotoForm(0), 22, 160, 40, 14, "", "Items"}}),
                        1);
              kib::FormSlot& extras = *d.Form(1);
@@ -203,7 +179,7 @@ TEST(DesignChanges, TheSameRecordShowsTheSameValuesAfterTheProjectIsEditedAndGen
              extras.databaseCreator = "INVT";
              // Deleting Places unlinked the button of Items that went there: it goes to Extras now.
              EditProjectForm(d, 0, [](kib::ObjectTable& items) {
-                 static_cast<kib::PushButtonObject*>(items.At(1))->actionCode = gotoForm(1);
+                 static_cast<kib::PushButtonObject*>(items.At(15))->actionCode = gotoForm(1);
              });
          },
          PlacesButton::ToExtras},
@@ -213,14 +189,14 @@ TEST(DesignChanges, TheSameRecordShowsTheSameValuesAfterTheProjectIsEditedAndGen
         framework::ScopedMessageRecorder messages;
         Device device;
         kib::CKibDoc first;
-        buildInventory(first);
+        openExample(first);
         device.generate(first);
         device.start();
         enterRecords(device);
         device.close();
 
         kib::CKibDoc edited;
-        buildInventory(edited);
+        openExample(edited);
         edit.apply(edited);
         device.generate(edited);
         device.start();
@@ -228,7 +204,7 @@ TEST(DesignChanges, TheSameRecordShowsTheSameValuesAfterTheProjectIsEditedAndGen
         if (edit.places != PlacesButton::Gone) {
             device.press("Places");
             // A form in the freed slot has fields of its own: the deleted form's value is not one.
-            EXPECT_EQ(device.text(edit.places == PlacesButton::ToPlaces ? "PLCE" : "NOTE"),
+            EXPECT_EQ(device.text(edit.places == PlacesButton::ToPlaces ? "PLCE" : "XTRA"),
                       edit.places == PlacesButton::ToPlaces ? "Shed" : "");
             device.press("Items");
         }
@@ -243,3 +219,4 @@ TEST(DesignChanges, TheSameRecordShowsTheSameValuesAfterTheProjectIsEditedAndGen
         device.close();
     }
 }
+
