@@ -130,9 +130,9 @@ void RuntimeSession::Export(FormWindow& window, const ExportableDatabase& databa
         framework::ShowMessage(error, QString(), framework::MessageIcon::Error);
         return;
     }
-    framework::ShowMessage(QStringLiteral("%1 records of %2 exported into %3.")
-                               .arg(exported->records)
-                               .arg(database.forms.join(QStringLiteral(", ")), QDir::toNativeSeparators(*path)),
+    const QString records = exported->records == 1 ? QStringLiteral("1 record") : QStringLiteral("%1 records").arg(exported->records);
+    framework::ShowMessage(QStringLiteral("%1 of %2 exported into %3.")
+                               .arg(records, database.forms.join(QStringLiteral(", ")), QDir::toNativeSeparators(*path)),
                            QString());
 }
 
