@@ -24,40 +24,30 @@
 
 namespace {
 
-// The controls of a form, as the user knows them; every form has them all in the first design.
-enum Control : int {
-    kLabel,
-    kText,
-    kNumber,
-    kTick,
-    kDate,
-    kTime,
-    kDelete,
-    kNext,
-    kPrevious,
-    kNew,
-    kFirst,
-    kLast,
-    kDuplicate,
-    kClear,
-    kGoto,                     // + target slot (0 to 3)
-    kGotoWithNew = kGoto + 4,  // + target slot
-    kControlCount = kGotoWithNew + 4,
-};
-constexpr Control kFields[] = {kText, kNumber, kTick, kDate, kTime};
+using namespace testsupport::sharing;
+
+// The controls of a form, as the user knows them, in their order on the form; every form has
+// them all in the first design.
+constexpr int kControls[] = {kLabel,    kText,  kNumber, kTick,     kDate,      kTime,           kDelete,
+                             kNext,     kPrevious, kNew, kFirst,    kLast,      kDuplicate,      kClear,
+                             kGoto,     kGoto + 1, kGoto + 2, kGoto + 3, kGotoWithNew, kGotoWithNew + 1,
+                             kGotoWithNew + 2, kGotoWithNew + 3};
+constexpr int kFields[] = {kText, kNumber, kTick, kDate, kTime};
 constexpr int kSlots = 4;
 
 int formIdOf(int slot) { return 1000 + 100 * slot; }
 
 QString controlName(int control)
 {
-    static const QString names[] = {"Label", "Text", "Number", "Tick", "Date", "Time", "Del",
-                                    "Next",  "Prev", "New",    "First", "Last", "Dup",  "Clear"};
+    static const std::map<int, QString> names{
+        {kLabel, "Label"}, {kText, "Text"}, {kNumber, "Number"}, {kTick, "Tick"},   {kDate, "Date"},
+        {kTime, "Time"},   {kDelete, "Del"}, {kNext, "Next"},    {kPrevious, "Prev"}, {kNew, "New"},
+        {kFirst, "First"}, {kLast, "Last"},  {kDuplicate, "Dup"}, {kClear, "Clear"}};
     if (control >= kGotoWithNew)
         return QStringLiteral("Goto slot %1 with a new record").arg(control - kGotoWithNew);
     if (control >= kGoto)
         return QStringLiteral("Goto slot %1").arg(control - kGoto);
-    return names[control];
+    return names.at(control);
 }
 
 // One form of a design: where its records go and which controls it has. Control IDs follow
@@ -104,16 +94,17 @@ const std::vector<Design>& designs()
 
 QByteArray fieldCode(const FormDesign& form, int control)
 {
-    static const char* fields[] = {"", "TXT", "NUM", "TCK", "DAT", "TIM"};
+    static const std::map<int, const char*> fields{
+        {kText, "TXT"}, {kNumber, "NUM"}, {kTick, "TCK"}, {kDate, "DAT"}, {kTime, "TIM"}};
     // Details shows the number of Orders: the same field of the same record.
     const char owner = form.letter == 'D' && control == kNumber ? 'O' : form.letter;
-    return owner + QByteArray(fields[control]);
+    return owner + QByteArray(fields.at(control));
 }
 
 std::uint16_t kindOf(int control)
 {
-    static const std::uint16_t kinds[] = {2, 3, 12, 6, 10, 11};
-    return control < kDelete ? kinds[control] : 4;
+    static const std::map<int, std::uint16_t> kinds{{kLabel, 2}, {kText, 3}, {kNumber, 12}, {kTick, 6}, {kDate, 10}, {kTime, 11}};
+    return kinds.contains(control) ? kinds.at(control) : 4;
 }
 
 // A control's ID in a form of a design; 0 when the form lacks it.
@@ -122,8 +113,11 @@ std::int32_t controlId(const FormDesign& form, int slot, int control)
     if (!form.has(control))
         return 0;
     std::int32_t id = formIdOf(slot);
-    for (int c = 0; c <= control; ++c)
+    for (const int c : kControls) {
         id += form.has(c) ? 1 : 0;
+        if (c == control)
+            break;
+    }
     return id;
 }
 
@@ -138,7 +132,7 @@ QByteArray definitionFile(const Design& design)
         const std::int32_t formId = formIdOf(slot);
         EXPECT_TRUE(writer.AddFormDefinition(formId, form->keeps() ? form->type : "0000", "SHOP", form->keeps() ? 1 : 0,
                                              0, form->name.toLatin1()));
-        for (int control = 0; control < kControlCount; ++control) {
+        for (const int control : kControls) {
             const std::int32_t id = controlId(*form, slot, control);
             if (id == 0)
                 continue;
@@ -146,7 +140,7 @@ QByteArray definitionFile(const Design& design)
             std::uint32_t extra = 0;
             if (control >= kGoto) {
                 action = control >= kGotoWithNew ? 4 : 3;
-                extra = std::uint32_t(formIdOf((control - kGoto) % 4));
+                extra = std::uint32_t(formIdOf(control - (control >= kGotoWithNew ? kGotoWithNew : kGoto)));
             } else if (control >= kDelete) {
                 action = actions[control - kDelete];
             } else if (control != kLabel) {
@@ -309,7 +303,7 @@ private:
     {
         s.slot = slot;
         s.values.clear();
-        for (const Control c : kFields)
+        for (const int c : kFields)
             if (form(s).has(c))
                 s.values[c] = {};
         if (form(s).letter == 'M' && form(s).has(kText))
