@@ -182,9 +182,13 @@ TEST_F(EndToEndTest, ApplicationWithoutItsDefinitionEndsWithTheAssertionReport)
         ASSERT_TRUE(process.waitForFinished(kPatienceMs)) << program.toStdString();
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 0);
-        EXPECT_TRUE(process.readAllStandardError().contains(
-            "projects/Tesr/Tesr:115 assertion failure:\nresourceDefn.LoadResourceDefinition()"))
+        const QByteArray told = process.readAllStandardError();
+        EXPECT_TRUE(told.contains("projects/Tesr/Tesr:115 assertion failure:\nresourceDefn.LoadResourceDefinition()"))
             << program.toStdString();
+        // Which file was looked for where, and how to point the program elsewhere.
+        EXPECT_TRUE(told.contains(QFileInfo(program).fileName().toLatin1() + ".pdr") || told.contains("THIS_IS_THE_LOCATION"))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(QFile::encodeName(device.path())) && told.contains("TESR_DEVICE_ROOT")) << told.toStdString();
     }
     EXPECT_FALSE(QFile::exists(ce::ObjectStore::FileIn(device.path())));
 }

@@ -154,6 +154,24 @@ TEST_F(SharedFormsTest, FormsSharingADatabaseKeepEachOthersFieldsInTheRecord)
     EXPECT_EQ(storedText("ShopDATA_SHOP", 0, kDetails + kText), "fragile");
 }
 
+TEST_F(SharedFormsTest, DuplicateCopiesTheWholeRecordThenWhatTheFormShows)
+{
+    type(kText, "Ann");
+    click(kFirst);
+    gotoForm(kDetails);
+    type(kText, "fragile");
+    gotoForm(kOrders);
+    // The copy has Details' field too, and the text Orders shows when it is stored.
+    click(kDuplicate);
+    type(kText, "Ann's copy");
+    click(kFirst);
+    const auto stored = records("ShopDATA_SHOP");
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(storedText("ShopDATA_SHOP", 1, kOrders + kText), "Ann's copy");
+    EXPECT_EQ(storedText("ShopDATA_SHOP", 1, kDetails + kText), "fragile");
+    EXPECT_EQ(storedText("ShopDATA_SHOP", 0, kOrders + kText), "Ann");
+}
+
 TEST_F(SharedFormsTest, RecordActionsOnAFormWithoutRecordsDoNothing)
 {
     type(kText, "one");
