@@ -30,13 +30,50 @@ QString withoutUtf8Switch(QString line, bool& found)
     return line;
 }
 
+bool asksForHelp(const QString& line)
+{
+    for (const char* word : {"--help", "-h", "/?"})
+        if (positionOfSwitch(line, QLatin1StringView(word)) != 0)
+            return true;
+    return false;
+}
+
 } // namespace
+
+const std::vector<CommandForm> kCommandForms{
+    {"tesrconv", "Opens the window."},
+    {"tesrconv DATABASE.pdb",
+     "Palm to text: writes DATABASE.txt beside the database, a column for every field that any record holds, "
+     "in the order they first appear. No transfer definition is written."},
+    {"tesrconv /i DEFINITION.xdf", "Palm to text with the files and fields the transfer definition names."},
+    {"tesrconv /e DEFINITION.xdf", "Text to Palm with the files and fields the transfer definition names."},
+    {"tesrconv /o DEFINITION.xdf", "The same as /e."},
+    {"tesrconv /u ...",
+     "Any of these with the text file in UTF-8 instead of the handheld's character set; /u alone opens the "
+     "window with UTF-8 text chosen."},
+    {"tesrconv --help", "Shows this help (also -h and /?)."},
+};
+
+QString CommandLineHelp()
+{
+    QString help = QStringLiteral("Usage:\n");
+    for (const CommandForm& form : kCommandForms)
+        help += QStringLiteral("  %1\n      %2\n").arg(QLatin1String(form.form), QLatin1String(form.meaning));
+    help += QStringLiteral("\nThe switches stand as words of their own, in either case, at the start of the line; /u "
+                           "anywhere. With arguments the converter shows no window: its messages go to standard "
+                           "error, and the exit status is 1 when one of them reports a problem.\n");
+    return help;
+}
 
 QString JoinArguments(const QStringList& arguments) { return arguments.join(QLatin1Char(' ')); }
 
 CommandLine ParseCommandLine(const QString& wholeLine)
 {
     CommandLine c;
+    if (asksForHelp(wholeLine)) {
+        c.action = CommandLine::Action::Help;
+        return c;
+    }
     const QString line = withoutUtf8Switch(wholeLine, c.utf8);
     // "/u" alone opens the window with UTF-8 text chosen.
     if (line.isEmpty())

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace converter {
 
 // What the converter's command line asks for. The line is the program's arguments joined
@@ -14,6 +16,7 @@ struct CommandLine {
         ShowWindow, // an empty line
         ConvertDatabase, // the argument names a .pdb: Palm to text beside it
         ConvertWithDefinition, // the argument names a .xdf after a switch
+        Help, // "--help", "-h" or "/?" anywhere, as a word of its own
         Invalid,
     };
     Action action = Action::ShowWindow;
@@ -25,5 +28,16 @@ struct CommandLine {
 
 QString JoinArguments(const QStringList& arguments);
 CommandLine ParseCommandLine(const QString& wholeLine);
+
+// One form of command line the converter accepts, as its help lists it.
+struct CommandForm {
+    const char* form;
+    const char* meaning;
+};
+// Every accepted form, in the order the help shows them.
+extern const std::vector<CommandForm> kCommandForms;
+
+// What `tesrconv --help` prints: the accepted forms and what they do.
+QString CommandLineHelp();
 
 } // namespace converter

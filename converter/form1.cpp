@@ -105,6 +105,8 @@ bool Form1::FormLoad(const QString& commandLine)
         BatchMode = true;
         CmdConvertClick();
         break;
+    case CommandLine::Action::Help: // printed by the program before any form is made
+        break;
     case CommandLine::Action::Invalid:
         tell(QStringLiteral("TESRCONV called with Invalid Command Line Parameters!") + kCrLf
                  + QStringLiteral("Must be   /i [xdf file]") + kCrLf + QStringLiteral("or            /e [xdf file]"),

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <cstdio>
+
 #include "commandline.h"
 #include "convertericon.h"
 #include "form1.h"
@@ -73,7 +75,12 @@ int main(int argc, char* argv[])
     if (isPull(argc, argv))
         return pullFromServer(argc, argv);
     const QString line = commandLineOf(argc, argv);
+    switch (converter::ParseCommandLine(line).action) {
+    case converter::CommandLine::Action::Help:
+        std::fputs(converter::CommandLineHelp().toLocal8Bit().constData(), stdout);
+        return 0;
     // An empty line, or "/u" alone, opens the window.
-    const bool window = converter::ParseCommandLine(line).action == converter::CommandLine::Action::ShowWindow;
-    return window ? runWindow(argc, argv, line) : convertUnattended(argc, argv, line);
+    case converter::CommandLine::Action::ShowWindow: return runWindow(argc, argv, line);
+    default: return convertUnattended(argc, argv, line);
+    }
 }

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+#include <set>
+
 #include "fieldtype.h"
 #include "fieldvalue.h"
 #include "inkfiles.h"
@@ -54,12 +57,6 @@ public:
     LineWriter(const TransferDefinition& definition, const QString& textFileName, TextEncoding encoding)
         : textFileName_(textFileName), encoding_(encoding)
     {
-        useFields(definition);
-    }
-
-    void useFields(const TransferDefinition& definition)
-    {
-        nameCodes_.clear();
         for (const QByteArray& name : definition.FieldNames)
             nameCodes_.push_back(palmdb::FourCharCode(std::string_view(name.constData(), std::size_t(name.size()))));
     }
@@ -114,14 +111,45 @@ private:
     std::string value_;    // the same as the text file holds it
 };
 
-void takeFieldList(const std::vector<RecordField>& fields, TransferDefinition& definition)
+// Reads record `number` (from 1) of the database into `fields`.
+std::optional<QString> readRecord(const palmdb::PalmDatabase& db, int number, std::vector<RecordField>& fields,
+                                  const QString& pdbFileName)
 {
-    for (const RecordField& field : fields) {
-        definition.FieldNames.push_back(field.name.toByteArray());
-        definition.FieldTypes.push_back(field.type);
-    }
+    std::string damage;
+    // The container was read soundly: a record that does not parse comes from some other
+    // program's database, which is no damage.
+    if (ReadRecord(db.bytes, db.entries[std::size_t(number - 1)].localChunkID, fields, damage))
+        return std::nullopt;
+    return QStringLiteral("%1 is a Palm database, but not one kept by an application made with Tesselvane: record %2 "
+                          "is not in the record layout of such applications. ")
+               .arg(WholePath(pdbFileName))
+               .arg(number) +
+           QString::fromStdString(damage);
 }
 
+// Every field that any record holds, in the order they first appear: records of a form that
+// shares its database with others, or stored before a field was added, hold only some of them.
+std::optional<QString> takeFieldList(const palmdb::PalmDatabase& db, const QString& pdbFileName,
+                                     TransferDefinition& definition)
+{
+    std::vector<RecordField> fields;
+    std::set<std::uint32_t> known;
+    for (int j = 1; j <= int(db.header.numRecords); ++j) {
+        if (auto damage = readRecord(db, j, fields, pdbFileName))
+            return damage;
+        for (const RecordField& field : fields) {
+            if (!known.insert(field.nameCode).second)
+                continue;
+            if (definition.FieldCount() == kMaxFieldCount)
+                return QStringLiteral("The records hold more than %1 different fields; a transfer definition holds at "
+                                      "most %1.")
+                    .arg(kMaxFieldCount);
+            definition.FieldNames.push_back(field.name.toByteArray());
+            definition.FieldTypes.push_back(field.type);
+        }
+    }
+    return std::nullopt;
+}
 } // namespace
 
 palmdb::Result<int> ConvertPalmToText(const QString& pdbFileName, const QString& textFileName,
@@ -138,6 +166,8 @@ palmdb::Result<int> ConvertPalmToText(const QString& pdbFileName, const QString&
         definition.TypeCode = QByteArray::fromStdString(palmdb::FourCharText(db->header.type));
         definition.CreatorCode = QByteArray::fromStdString(palmdb::FourCharText(db->header.creator));
         definition.clearFields();
+        if (auto problem = takeFieldList(db.value(), pdbFileName, definition))
+            return refuse(*problem);
     }
 
     progress(QStringLiteral("Reading PDB Records"), 0, count);
@@ -145,23 +175,8 @@ palmdb::Result<int> ConvertPalmToText(const QString& pdbFileName, const QString&
     lines.text().reserve(db->bytes.size() * 2);
     std::vector<RecordField> fields;
     for (int j = 1; j <= count; ++j) {
-        std::string damage;
-        // The container was read soundly: a record that does not parse comes from some other
-        // program's database, which is no damage.
-        if (!ReadRecord(db->bytes, db->entries[std::size_t(j - 1)].localChunkID, fields, damage))
-            return refuse(QStringLiteral("%1 is a Palm database, but not one kept by an application made with "
-                                         "Tesselvane: record %2 is not in the record layout of such applications. ")
-                              .arg(WholePath(pdbFileName))
-                              .arg(j)
-                          + QString::fromStdString(damage));
-        if (j == 1 && !definition.Loaded) {
-            if (fields.size() > std::size_t(kMaxFieldCount))
-                return refuse(QStringLiteral("The first record holds %1 fields; a transfer definition holds at most %2.")
-                                  .arg(fields.size())
-                                  .arg(kMaxFieldCount));
-            takeFieldList(fields, definition);
-            lines.useFields(definition);
-        }
+        if (auto damage = readRecord(db.value(), j, fields, pdbFileName))
+            return refuse(*damage);
         if (j % kStatusEvery == 0)
             progress(QStringLiteral("Importing Record %1").arg(j), j, count);
         QString error;

@@ -1,5 +1,7 @@
 #include "kibdoc.h"
 
+#include <algorithm>
+
 #include <QByteArray>
 #include <QFileInfo>
 #include <QSignalBlocker>
@@ -116,11 +118,16 @@ bool CKibDoc::DeleteForm(int index)
     return true;
 }
 
-void CKibDoc::TellSharedDatabases(std::initializer_list<TargetPlatform> platforms, std::optional<int> form) const
+void CKibDoc::TellSharedDatabases(std::initializer_list<TargetPlatform> platforms, std::optional<int> form,
+                                  const QString& program) const
 {
-    const QString notice = SharedDatabaseNotice(data_, platforms, form);
+    const QString notice = SharedDatabaseNotice(data_, platforms, form, program);
     if (!notice.isEmpty())
         Tell(notice, framework::MessageIcon::Information);
+    if (std::find(platforms.begin(), platforms.end(), TargetPlatform::Palm) == platforms.end())
+        return;
+    if (const QString clash = DatabaseNameClashNotice(data_, form); !clash.isEmpty())
+        Tell(clash, framework::MessageIcon::Warning);
 }
 
 void CKibDoc::SetModifiedFlag(bool modified)

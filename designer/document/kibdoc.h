@@ -63,9 +63,11 @@ public:
     void RestoreForms(const FormTableChange& forms);
 
     // Tells the user (information, not a refusal) which record-keeping forms share a database
-    // on `platforms`: for generation all of them, after Form Properties those of `form`.
-    void TellSharedDatabases(std::initializer_list<TargetPlatform> platforms,
-                             std::optional<int> form = std::nullopt) const;
+    // on `platforms`: for generation all of them, after Form Properties those of `form`; and,
+    // with the Palm among them, which forms' records a Palm cannot keep beside the application
+    // of the same name (a warning). `program` is the Pocket PC program generated, when known.
+    void TellSharedDatabases(std::initializer_list<TargetPlatform> platforms, std::optional<int> form = std::nullopt,
+                             const QString& program = {}) const;
 
     bool IsModified() const { return modified_; }
     // A change made outside the undo history, or a save (false). The flag otherwise follows

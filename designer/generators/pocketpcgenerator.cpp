@@ -1,5 +1,7 @@
 #include "pocketpcgenerator.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "framework/safefile.h"
 #include "framework/windows1252.h"
 #include "outputlocation.h"
+#include "pocketpcomissions.h"
 #include "resourcedefinitionwriter.h"
 #include "runtime/definition/runtimeaction.h"
 #include "runtimetemplate.h"
@@ -78,7 +81,8 @@ void addControl(ResourceDefinitionWriter& writer, int formIndex, const FormObjec
                                 b.bottom - b.top, b.left, b.top, extra, bytes(object.text));
 }
 
-void addForm(ResourceDefinitionWriter& writer, CKibDoc& document, int index)
+// Adds the form and its controls; gives what the application leaves out of the form.
+QStringList addForm(ResourceDefinitionWriter& writer, CKibDoc& document, int index)
 {
     FormSlot& slot = *document.Form(index);
     slot.sortKey = 0;
@@ -96,9 +100,16 @@ void addForm(ResourceDefinitionWriter& writer, CKibDoc& document, int index)
     const std::string creator = keeps ? slot.databaseCreator.substr(0, 4) : "0000";
     writer.AddFormDefinition(formId, bytes(type), bytes(creator), std::uint32_t(slot.primaryDatabaseForm),
                              std::uint32_t(slot.sortKey), bytes(slot.name));
-    for (int k = 0; k < ObjectTable::kSlotCount; ++k)
-        if (const FormObject* object = objects->At(k); object && object->shownState != kNotShown)
-            addControl(writer, index, *object);
+    QStringList omissions;
+    for (int k = 0; k < ObjectTable::kSlotCount; ++k) {
+        const FormObject* object = objects->At(k);
+        if (!object || object->shownState == kNotShown)
+            continue;
+        addControl(writer, index, *object);
+        if (const QString omission = PocketPcOmission(*object); !omission.isEmpty())
+            omissions << omission;
+    }
+    return omissions;
 }
 
 } // namespace
@@ -117,22 +128,28 @@ bool GeneratePocketPcApplicationTo(CKibDoc& document, const QString& programPath
         tell(QString::fromStdString(program.error()), framework::MessageIcon::Error);
         return false;
     }
+    const QString wholePath = QDir::toNativeSeparators(QFileInfo(programPath).absoluteFilePath());
+    if (!MakeOutputFolder(QFileInfo(programPath).absolutePath()))
+        return false;
     QString cause;
     const auto executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
         | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     if (!framework::WriteFileSafely(programPath, program.value(), &cause, executable)) {
-        tell(QStringLiteral("The Pocket PC program file could not be written. %1").arg(cause),
+        tell(QStringLiteral("The Pocket PC program file %1 could not be written. %2").arg(wholePath, cause),
              framework::MessageIcon::Error);
         return false;
     }
 
     ResourceDefinitionWriter writer;
+    std::vector<std::pair<QString, QStringList>> omissions;
     for (int index = 0; index < ProjectData::kFormCount; ++index)
         if (document.Form(index)->inUse)
-            addForm(writer, document, index);
+            omissions.emplace_back(framework::FromWindows1252(document.Form(index)->name), addForm(writer, document, index));
     if (!writer.WriteDefinitionFile(DefinitionFilePath(programPath)))
         return false;
-    document.TellSharedDatabases({TargetPlatform::PocketPc});
+    if (const QString notice = PocketPcOmissionNotice(omissions); !notice.isEmpty())
+        tell(notice, framework::MessageIcon::Information);
+    document.TellSharedDatabases({TargetPlatform::PocketPc}, std::nullopt, programPath);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "framework/programfolder.h"
 #include "framework/safefile.h"
 #include "framework/windows1252.h"
+#include "outputlocation.h"
 #include "palmapplication.h"
 #include "teamsync/syncaddress.h"
 #include "webappicon.h"
@@ -24,20 +25,6 @@ namespace {
 void Tell(const QString& text)
 {
     framework::ShowMessage(text, QString::fromLatin1(kAppCaption), framework::MessageIcon::Error);
-}
-
-bool MakeFolder(const QString& folder)
-{
-    const QFileInfo info(folder);
-    if (info.exists() && !info.isDir()) {
-        Tell(QStringLiteral("%1 is a file, not a folder. Choose a folder for the web application.").arg(folder));
-        return false;
-    }
-    if (!QDir().mkpath(folder)) {
-        Tell(QStringLiteral("The folder %1 cannot be created.").arg(folder));
-        return false;
-    }
-    return true;
 }
 
 using Files = std::vector<std::pair<QString, QByteArray>>;
@@ -100,7 +87,7 @@ bool GenerateWebApplicationTo(CKibDoc& document, const QString& folder, const QS
     if (sync && !AddServerFiles(files, appName, *prc, *sync))
         return false;
 
-    if (!MakeFolder(folder) || (sync && !MakeFolder(QDir(folder).filePath(QLatin1String(kCouchFolder)))))
+    if (!MakeOutputFolder(folder) || (sync && !MakeOutputFolder(QDir(folder).filePath(QLatin1String(kCouchFolder)))))
         return false;
     const QDir out(folder);
     for (const auto& [name, bytes] : files) {

@@ -18,13 +18,18 @@ std::optional<FoundFile> searchFolder(const QString& folder, const QString& name
     for (const QFileInfo& sub : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name))
         if (auto found = searchFolder(sub.filePath(), name, entered))
             return found;
-    for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
+    return FindFileIn(folder, name);
+}
+
+} // namespace
+
+std::optional<FoundFile> FindFileIn(const QString& folder, const QString& name)
+{
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
         if (file.fileName().compare(name, Qt::CaseInsensitive) == 0)
             return FoundFile{file.filePath(), file.size()};
     return std::nullopt;
 }
-
-} // namespace
 
 std::optional<FoundFile> FindDefinitionFile(const QString& folder, const QString& name)
 {

@@ -11,9 +11,12 @@ struct FoundFile {
     qint64 size = 0;
 };
 
-// The first file called `name` (letter case ignored, as on the handheld) below `folder`,
-// searched depth first with each folder's subfolders before its own files, in name order.
-// A symbolic link into a folder already entered is not followed again.
+// The file called `name` (letter case ignored, as on the handheld) in `folder` itself.
+std::optional<FoundFile> FindFileIn(const QString& folder, const QString& name);
+
+// The first file called `name` (letter case ignored) below `folder`, searched depth first with
+// each folder's subfolders before its own files, in name order. A symbolic link into a folder
+// already entered is not followed again.
 std::optional<FoundFile> FindDefinitionFile(const QString& folder, const QString& name);
 
 } // namespace ce

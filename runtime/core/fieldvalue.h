@@ -10,8 +10,8 @@
 
 namespace tesr {
 
-// What one control of a form holds in a record: a text (text and numeric fields), a check
-// state (check boxes and radio buttons) or a date-time (date and time fields).
+// What one field holds in a record: a text (text and numeric fields), a check state (check
+// boxes and radio buttons) or a date-time (date and time fields), with the field's data code.
 struct FieldValue {
     ControlKind kind = ControlKind::None;
     std::uint32_t extra = 0; // the control's data field code
@@ -22,6 +22,9 @@ struct FieldValue {
     bool operator==(const FieldValue&) const = default;
 };
 
-using FieldValues = std::map<std::int32_t, FieldValue>;
+// A record's entries by the control ID each was stored under, in ascending order. The ID is
+// where the field sat when it was stored; a field is known by its data code, so after the
+// design changed two entries may carry the same control ID.
+using FieldValues = std::multimap<std::int32_t, FieldValue>;
 
 } // namespace tesr

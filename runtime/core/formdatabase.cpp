@@ -1,12 +1,14 @@
 #include "formdatabase.h"
 
-#include "databasename.h"
+#include "opendatabase.h"
+#include "runtime/definition/databasename.h"
+#include "fieldmatch.h"
 #include "formcontrols.h"
 #include "formmanager.h"
 #include "framework/messageservice.h"
 #include "recordblob.h"
 
-#include <iterator>
+#include <set>
 #include <utility>
 
 namespace tesr {
@@ -23,6 +25,22 @@ std::uint32_t littleEndianCode(const QByteArray& code)
     for (qsizetype i = std::min<qsizetype>(code.size(), 4) - 1; i >= 0; --i)
         value = (value << 8) | static_cast<std::uint8_t>(code[i]);
     return value;
+}
+
+// Forms that share a database may hold more fields together than a record can; the fields on
+// show are the ones the user is saving, so the others give way, the last first.
+void keepWithinLimit(FieldValues& entries, const std::map<std::int32_t, ControlDefinition>& controls)
+{
+    if (entries.size() <= kMaxRecordEntries)
+        return;
+    std::set<const FieldValue*> shown;
+    for (const auto& [controlId, entry] : MatchEntries(controls, entries))
+        shown.insert(&entry->second);
+    for (auto it = entries.end(); it != entries.begin() && entries.size() > kMaxRecordEntries;) {
+        --it;
+        if (!shown.contains(&it->second))
+            it = entries.erase(it);
+    }
 }
 
 } // namespace
@@ -52,11 +70,13 @@ bool FormDatabase::OpenFormDatabase()
 {
     database_.reset();
     unusable_ = false;
+    values_.clear();
+    copy_.reset();
     const FormDefinition& form = currentForm();
-    const QString name = DatabaseName(manager_.definition().definitionFileName(), form.databaseType, form.databaseCreator);
+    const QString& file = manager_.definition().definitionFileName();
     currentIndex_ = 0;
     currentRecord_ = 0;
-    auto opened = store_.OpenDatabase(name);
+    auto opened = OpenNamedDatabase(store_, file, form.databaseType, form.databaseCreator);
     if (opened) {
         database_ = std::move(opened).value();
         takeSeek(ce::SeekType::FromBeginning, 0);
@@ -67,7 +87,7 @@ bool FormDatabase::OpenFormDatabase()
         return false;
     }
     currentIndex_ = -1;
-    auto made = createDatabase(name);
+    auto made = createDatabase(DatabaseName(file, form.databaseType, form.databaseCreator));
     if (made)
         database_ = std::move(made).value();
     else
@@ -90,61 +110,78 @@ void FormDatabase::CloseFormDatabase()
 {
     database_.reset();
     unusable_ = false;
-    values_.clear();
     NewRecord();
+}
+
+FormDatabase::Screen FormDatabase::screenValues(const FormControls& window) const
+{
+    Screen screen;
+    for (const auto& [controlId, control] : currentForm().controls) {
+        FieldValue value{control.kind, control.extra, 0, {}, {}};
+        if (IsTextKind(control.kind))
+            value.text = window.text(controlId).left(kMaxFieldText);
+        else if (IsCheckKind(control.kind))
+            value.number = window.isChecked(controlId) ? 1 : 0;
+        else if (IsDateTimeKind(control.kind))
+            value.dateTime = window.dateTime(controlId);
+        else
+            continue;
+        screen.emplace(controlId, std::move(value));
+    }
+    return screen;
 }
 
 bool FormDatabase::SaveCurrentRecord(const FormControls& window)
 {
-    values_.clear();
-    for (const auto& [controlId, control] : currentForm().controls) {
-        FieldValue value{control.kind, control.extra, 0, {}, {}};
-        if (IsTextKind(control.kind)) {
-            value.text = window.text(controlId).left(kMaxFieldText);
-            if (value.text.isEmpty())
-                continue;
-        } else if (IsCheckKind(control.kind)) {
-            value.number = window.isChecked(controlId) ? 1 : 0;
-        } else if (IsDateTimeKind(control.kind)) {
-            value.dateTime = window.dateTime(controlId);
-        } else {
-            continue;
-        }
-        values_.emplace(controlId, std::move(value));
+    const Screen screen = screenValues(window);
+    std::vector<std::int32_t> changed, all;
+    for (const auto& [controlId, value] : screen) {
+        all.push_back(controlId);
+        const auto before = shown_.find(controlId);
+        if (before == shown_.end() || before->second != value)
+            changed.push_back(controlId);
     }
+    if (changed.empty() && !copy_)
+        return true;
     if (!database_ && !unusable_)
         return false;
-    const auto merge = [this](const QByteArray& stored) {
-        values_ = mergedWithStored(stored);
-        return BuildRecordBlob(values_);
-    };
-    auto written = database_ ? database_->RewriteRecordProperty(currentRecord_, kRecordProperty, merge)
-                             : ce::CeResult<ce::ObjectId>::failure(ce::ErrorCode::InvalidParameter);
-    // Another copy of the application on this device deleted the record meanwhile: what the
-    // user typed is kept as a new record.
-    if (!written && database_ && currentRecord_ != 0 && written.error() == ce::ErrorCode::InvalidParameter)
-        written = database_->RewriteRecordProperty(0, kRecordProperty, merge);
-    if (!written) {
+    // A new record holds everything the form shows; a stored one gets only the changes.
+    const bool isNew = currentRecord_ == 0;
+    FieldValues written;
+    auto result = writeRecord(currentRecord_, isNew ? all : changed, screen, copy_.value_or(FieldValues{}), written);
+    // Another copy of the application on this device deleted the record meanwhile: the record
+    // as the user last saw it, with what they changed, is kept as a new record.
+    if (!result && !isNew && result.error() == ce::ErrorCode::InvalidParameter)
+        result = writeRecord(0, all, screen, values_, written);
+    if (!result) {
         framework::ShowMessage(QStringLiteral("Failure saving record"), QString());
         return false;
     }
+    values_ = std::move(written);
+    shown_ = screen;
+    copy_.reset();
     // The written record is the current one from now on, also when it was new: a second
     // save stores the screen in it again instead of adding another record.
-    takeSeek(ce::SeekType::ByIdentifier, written.value());
+    takeSeek(ce::SeekType::ByIdentifier, result.value());
     return true;
 }
 
-FieldValues FormDatabase::mergedWithStored(const QByteArray& stored) const
+ce::CeResult<ce::ObjectId> FormDatabase::writeRecord(ce::ObjectId record, const std::vector<std::int32_t>& controls,
+                                                     const Screen& screen, const FieldValues& base, FieldValues& written)
 {
-    FieldValues merged = ParseRecordBlob(stored).values;
-    for (const auto& [controlId, control] : currentForm().controls)
-        merged.erase(controlId);
-    // Forms that share a database may hold more fields together than a record can; the
-    // fields on show are the ones the user is saving, so other forms' give way.
-    while (!merged.empty() && merged.size() + values_.size() > kMaxRecordEntries)
-        merged.erase(std::prev(merged.end()));
-    merged.insert(values_.begin(), values_.end());
-    return merged;
+    if (!database_)
+        return ce::CeResult<ce::ObjectId>::failure(ce::ErrorCode::InvalidParameter);
+    const auto& definitions = currentForm().controls;
+    return database_->RewriteRecordProperty(record, kRecordProperty, [&](const QByteArray& stored) {
+        written = record == 0 ? base : ParseRecordBlob(stored).values;
+        const auto matched = MatchEntries(definitions, written);
+        for (const std::int32_t controlId : controls) {
+            const auto entry = matched.find(controlId);
+            PutValue(written, entry == matched.end() ? written.cend() : entry->second, controlId, screen.at(controlId));
+        }
+        keepWithinLimit(written, definitions);
+        return BuildRecordBlob(written);
+    });
 }
 
 bool FormDatabase::ReadCurrentRecord()
@@ -170,26 +207,30 @@ bool FormDatabase::ReadCurrentRecord()
 
 void FormDatabase::ShowCurrentRecord(FormControls& window)
 {
-    if (!ReadCurrentRecord())
-        return;
-    for (const auto& [controlId, control] : currentForm().controls) {
-        const auto found = values_.find(controlId);
-        const FieldValue empty;
-        const FieldValue& value = found == values_.end() ? empty : found->second;
-        if (IsTextKind(control.kind))
-            window.setText(controlId, value.text);
-        else if (IsCheckKind(control.kind))
-            window.setChecked(controlId, value.number != 0);
-        else if (IsDateTimeKind(control.kind) && value.dateTime.isSet())
-            window.setDateTime(controlId, value.dateTime);
+    if (ReadCurrentRecord()) {
+        const auto matched = MatchEntries(currentForm().controls, values_);
+        for (const auto& [controlId, control] : currentForm().controls) {
+            const auto found = matched.find(controlId);
+            const FieldValue empty;
+            const FieldValue& value = found == matched.end() ? empty : found->second->second;
+            if (IsTextKind(control.kind))
+                window.setText(controlId, value.text);
+            else if (IsCheckKind(control.kind))
+                window.setChecked(controlId, value.number != 0);
+            else if (IsDateTimeKind(control.kind) && value.dateTime.isSet())
+                window.setDateTime(controlId, value.dateTime);
+            else if (IsDateTimeKind(control.kind))
+                window.clearDateTime(controlId);
+        }
     }
+    shown_ = screenValues(window);
 }
 
-void FormDatabase::ClearFormControls(FormControls& window, bool definitionTexts)
+void FormDatabase::ClearFormControls(FormControls& window, Clearing how)
 {
     for (const auto& [controlId, control] : currentForm().controls) {
         if (IsTextKind(control.kind))
-            window.setText(controlId, definitionTexts ? control.text : QString());
+            window.setText(controlId, how == Clearing::AsMade ? control.text : QString());
         else if (IsCheckKind(control.kind))
             window.setChecked(controlId, false);
         else if (StartsAtNow(control.kind))
@@ -197,6 +238,8 @@ void FormDatabase::ClearFormControls(FormControls& window, bool definitionTexts)
         else if (IsDateTimeKind(control.kind))
             window.clearDateTime(controlId);
     }
+    if (how != Clearing::ByUser)
+        shown_ = screenValues(window);
 }
 
 std::uint32_t FormDatabase::recordCount()
@@ -248,6 +291,23 @@ void FormDatabase::NewRecord()
 {
     currentIndex_ = -1;
     currentRecord_ = 0;
+    values_.clear();
+    copy_.reset();
+}
+
+void FormDatabase::DuplicateRecord()
+{
+    if (currentRecord_ == 0)
+        return;
+    // The record as it is stored now: another form, or another copy of the application, may
+    // have added to it since it was shown.
+    FieldValues copy = values_;
+    if (database_ && database_->Seek(ce::SeekType::ByIdentifier, currentRecord_)) {
+        if (const auto read = database_->ReadRecordProperty(kRecordProperty); read && read.value().record == currentRecord_)
+            copy = ParseRecordBlob(read.value().value).values;
+    }
+    NewRecord();
+    copy_ = std::move(copy);
 }
 
 bool FormDatabase::DeleteCurrentRecord()

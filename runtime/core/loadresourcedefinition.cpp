@@ -1,16 +1,26 @@
 #include "loadresourcedefinition.h"
 
+#include <QDir>
+
 #include "framework/safefile.h"
 #include "runtime/ce/finddefinitionfile.h"
 
 namespace tesr {
 
-palmdb::Result<ResourceDefinition> LoadResourceDefinition(const QString& definitionFileName, const QString& deviceRoot)
+palmdb::Result<ResourceDefinition> LoadResourceDefinition(const QString& definitionFileName,
+                                                          const QString& programFolder, const QString& deviceRoot)
 {
     using Result = palmdb::Result<ResourceDefinition>;
-    const auto found = ce::FindDefinitionFile(deviceRoot, definitionFileName);
+    auto found = ce::FindFileIn(programFolder, definitionFileName);
     if (!found)
-        return Result::failure(QStringLiteral("No file %1 below %2.").arg(definitionFileName, deviceRoot).toStdString());
+        found = ce::FindDefinitionFile(deviceRoot, definitionFileName);
+    if (!found)
+        return Result::failure(QStringLiteral("The definition file %1 is neither in the program's folder %2 nor in any "
+                                              "folder below the handheld's root folder %3. Put it beside the program, "
+                                              "or set TESR_DEVICE_ROOT to a folder that holds it.")
+                                   .arg(definitionFileName, QDir::toNativeSeparators(programFolder),
+                                        QDir::toNativeSeparators(deviceRoot))
+                                   .toStdString());
     QByteArray bytes;
     QString error;
     if (!framework::ReadWholeFile(found->path, bytes, &error))

@@ -104,7 +104,7 @@ ParsedRecord ParseRecordBlob(const QByteArray& blob)
         if (!readValue(in, value, known))
             break;
         if (known)
-            record.values.insert_or_assign(controlId, std::move(value));
+            record.values.emplace(controlId, std::move(value));
         else
             ++record.invalidKinds;
     }

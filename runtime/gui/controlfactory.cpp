@@ -8,6 +8,7 @@
 
 #include "controlfit.h"
 #include "datetimepicker.h"
+#include "numberfield.h"
 #include "runtime/core/formdatabase.h"
 
 namespace tesr {
@@ -38,6 +39,8 @@ QWidget* makeWidget(const ControlDefinition& control, QWidget* parent)
         auto* edit = new QLineEdit(parent);
         edit->setMaxLength(FormDatabase::kMaxFieldText);
         edit->setText(control.text);
+        if (control.kind == ControlKind::NumericField)
+            AcceptOnlyNumbers(*edit);
         return edit;
     }
     case ControlKind::PushButton: return new QPushButton(plainCaption(control.text), parent);

@@ -12,8 +12,6 @@ namespace tesr {
 
 namespace {
 
-// Below this the glyphs no longer read, whatever the room.
-constexpr int kSmallestFontPixels = 6;
 constexpr int kSmallestTick = 6;
 constexpr int kLargestTick = 11;
 
@@ -28,20 +26,21 @@ QString CompactControlStyleSheet()
 {
     return QStringLiteral(
                "QLineEdit, QDateTimeEdit { border: 1px solid black; padding: 0px; margin: 0px; background: white; }"
-               "QDateTimeEdit:disabled { color: gray; }"
-               "QDateTimeEdit::drop-down { width: %1px; border: none; border-left: 1px solid black; background: #c0c0c0; }"
+               "QDateTimeEdit[noDate=\"true\"] { color: gray; }"
+               "QDateTimeEdit::drop-down { width: %1px; border: none; border-left: %3px solid black; background: #c0c0c0; }"
                "QDateTimeEdit::down-arrow { width: %2px; height: %2px; }"
                "QPushButton { border: 1px solid black; border-radius: 3px; padding: 0px; margin: 0px; background: white; }"
                "QPushButton:pressed { background: black; color: white; }"
                "QCheckBox, QRadioButton { spacing: 2px; padding: 0px; margin: 0px; }")
         .arg(kCalendarArrowPixels)
-        .arg(kCalendarArrowPixels - 2);
+        .arg(kCalendarArrowPixels - 2)
+        .arg(kCalendarArrowBorder);
 }
 
-QFont FontFitting(const QFont& base, QSize room, const QString& text)
+QFont FontFitting(const QFont& base, QSize room, const QString& text, int smallest)
 {
     QFont font = base;
-    for (int pixels = base.pixelSize() > 0 ? base.pixelSize() : QFontInfo(base).pixelSize(); pixels >= kSmallestFontPixels;
+    for (int pixels = base.pixelSize() > 0 ? base.pixelSize() : QFontInfo(base).pixelSize(); pixels >= smallest;
          --pixels) {
         font.setPixelSize(pixels);
         const QFontMetrics metrics(font);

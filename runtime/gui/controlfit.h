@@ -15,12 +15,16 @@ namespace tesr {
 // a font and tick squares no taller than the control leaves room for.
 QString CompactControlStyleSheet();
 
-// The width of the arrow that opens a date picker's calendar.
+// The width of the arrow that opens a date picker's calendar, and of the line left of it.
 inline constexpr int kCalendarArrowPixels = 7;
+inline constexpr int kCalendarArrowBorder = 1;
+
+// Below this the glyphs no longer read, whatever the room.
+inline constexpr int kSmallestFontPixels = 6;
 
 // The largest font of at most `base`'s size whose lines fit into `room`'s height and in which
-// `text` fits into its width; never below the smallest size that still reads.
-QFont FontFitting(const QFont& base, QSize room, const QString& text = {});
+// `text` fits into its width; never below `smallest`.
+QFont FontFitting(const QFont& base, QSize room, const QString& text = {}, int smallest = kSmallestFontPixels);
 
 // The frame of a field, a picker or a button: one pixel on either side.
 inline constexpr int kFramePixels = 2;

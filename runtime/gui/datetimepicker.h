@@ -9,8 +9,10 @@ class QDateTimeEdit;
 
 namespace tesr {
 
-// A date or time picker with its no-date check box: while the box is clear the picker
-// holds no value and shows its date-time greyed.
+// A date or time picker with its no-date check box. While the box is clear the picker holds
+// no value and shows the current date-time greyed; clicking into it or typing there gives it
+// that date-time to change, as in any date field. Dates show four-digit years; a year typed
+// with two digits is taken from the hundred years around now, which the picker's tooltip names.
 class DateTimePicker : public QWidget {
     Q_OBJECT
 public:
@@ -21,14 +23,19 @@ public:
     void setValue(const SystemTime& value);
     // The no-date state, showing the current time.
     void clear();
-    // Fits the tick square and the font to the picker's size, so that every date or time it
-    // can show is seen whole.
+    // Fits the tick square and the font to the picker's size, and widens a picker too narrow to
+    // show its date whole at a readable size: a cut year would be read as another.
     void fitToSize();
 
     QCheckBox* checkBox() const { return valid_; }
     QDateTimeEdit* editor() const { return editor_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void showValid(bool valid);
+
     QCheckBox* valid_;
     QDateTimeEdit* editor_;
 };

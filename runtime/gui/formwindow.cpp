@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "controlfactory.h"
@@ -15,7 +16,7 @@
 
 namespace tesr {
 
-FormWindow::FormWindow(const FormDefinition& form) : formId_(form.formId), area_(new QWidget(this))
+FormWindow::FormWindow(const FormDefinition& form, const QStringList& exports) : formId_(form.formId), area_(new QWidget(this))
 {
     // The form's name as typed: a lone "[*]" would be taken as the modified mark and hidden.
     setWindowTitle(QString(form.name).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
@@ -35,16 +36,21 @@ FormWindow::FormWindow(const FormDefinition& form) : formId_(form.formId), area_
     area_->setFont(small);
     area_->setStyleSheet(CompactControlStyleSheet());
     layout->addWidget(area_, 1);
-    createMenuBar();
+    createMenuBar(exports);
     layout->addWidget(menuBar_);
     createControls(form);
 }
 
-void FormWindow::createMenuBar()
+void FormWindow::createMenuBar(const QStringList& exports)
 {
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
     menuBar_->setFixedHeight(kMenuBarHeight);
+    if (!exports.isEmpty()) {
+        QMenu* records = menuBar_->addMenu(QStringLiteral("Records"));
+        for (qsizetype i = 0; i < exports.size(); ++i)
+            records->addAction(addCommand({}, kExportCommand + std::uint32_t(i), QStringLiteral("Export %1...").arg(exports[i])));
+    }
     menuBar_->addMenu(QStringLiteral("Help"))->addAction(addCommand(QKeySequence(Qt::CTRL | Qt::Key_A), kAboutCommand,
                                                                     QStringLiteral("About")));
     addCommand(QKeySequence(Qt::CTRL | Qt::Key_Q), kOkCommand);
@@ -86,6 +92,12 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    emit closing();
+    QWidget::closeEvent(event);
+}
+
 QWidget* FormWindow::control(std::int32_t controlId) const
 {
     const auto found = controls_.find(controlId);
@@ -100,8 +112,11 @@ QString FormWindow::text(std::int32_t controlId) const
 
 void FormWindow::setText(std::int32_t controlId, const QString& text)
 {
-    if (auto* edit = controlAs<QLineEdit>(controlId))
+    // A stored value is shown as it was stored, without the complaint meant for typing.
+    if (auto* edit = controlAs<QLineEdit>(controlId)) {
+        const QSignalBlocker quiet(edit);
         edit->setText(text);
+    }
 }
 
 bool FormWindow::isChecked(std::int32_t controlId) const

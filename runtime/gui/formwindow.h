@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -14,8 +15,9 @@ class QMenuBar;
 namespace tesr {
 
 // The window of one form: the handheld's 240 by 320 pixel screen, the form's controls at
-// their pixels above the 26-pixel menu bar ("Help" with "About"). Push buttons, the menu
-// and the accelerators (Ctrl+A for About, Ctrl+Q for command 1) arrive as commands.
+// their pixels above the 26-pixel menu bar ("Records" with an Export item per database, when
+// the application keeps records, and "Help" with "About"). Push buttons, the menu and the
+// accelerators (Ctrl+A for About, Ctrl+Q for command 1) arrive as commands.
 class FormWindow : public QWidget, public FormControls {
     Q_OBJECT
 public:
@@ -25,8 +27,11 @@ public:
     static constexpr int kControlFontPixels = 11;
     static constexpr std::uint32_t kOkCommand = 1;
     static constexpr std::uint32_t kAboutCommand = 40003;
+    // Export items: this plus the database's place in the list the window was given.
+    static constexpr std::uint32_t kExportCommand = 40100;
 
-    explicit FormWindow(const FormDefinition& form);
+    // `exports` names the application's databases as the Export items show them.
+    explicit FormWindow(const FormDefinition& form, const QStringList& exports = {});
 
     std::int32_t formId() const { return formId_; }
     QWidget* control(std::int32_t controlId) const;
@@ -43,12 +48,15 @@ public:
 
 signals:
     void command(std::uint32_t id);
+    // The user closes the window, which ends the application.
+    void closing();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void createMenuBar();
+    void createMenuBar(const QStringList& exports);
     void createControls(const FormDefinition& form);
     QAction* addCommand(const QKeySequence& keys, std::uint32_t id, const QString& text = {});
     template <class W>

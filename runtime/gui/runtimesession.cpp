@@ -1,12 +1,18 @@
 #include "runtimesession.h"
 
+#include <QDir>
+
 #include "aboutdialog.h"
 #include "formwindow.h"
+#include "framework/filedialogservice.h"
+#include "framework/messageservice.h"
+#include "framework/safefile.h"
+#include "runtime/ce/deviceroot.h"
 
 namespace tesr {
 
 RuntimeSession::RuntimeSession(const ResourceDefinition& definition, ce::ObjectStore& store)
-    : definition_(definition), manager_(definition, store)
+    : definition_(definition), store_(store), manager_(definition, store), databases_(ExportableDatabases(definition))
 {
 }
 
@@ -38,16 +44,29 @@ FormWindow* RuntimeSession::FindOrCreateFormWindow(std::int32_t formId)
     if (!definition_.HasForm(formId))
         return nullptr;
     manager_.setCurrentFormId(formId);
-    // Its controls were made when the form first opened; entering it again, also from the
-    // form itself, gives them as made, so that nothing of the last visit reaches a record.
-    if (FormWindow* known = window(formId)) {
-        manager_.database().ClearFormControls(*known, true);
-        return known;
+    // Its controls are made when the form first opens; entering it again, also from the form
+    // itself, gives them as made, so that nothing of the last visit reaches a record. What
+    // they show then is the new record's start, against which the user's changes count.
+    FormWindow* shown = window(formId);
+    if (!shown) {
+        QStringList exports;
+        for (const ExportableDatabase& database : databases_)
+            exports << database.forms.join(QStringLiteral(", "));
+        auto created = std::make_unique<FormWindow>(definition_.Form(formId), exports);
+        connect(created.get(), &FormWindow::command, this,
+                [this, w = created.get()](std::uint32_t id) { HandleCommand(*w, id); });
+        connect(created.get(), &FormWindow::closing, this, [this, w = created.get()] { Close(*w); });
+        shown = windows_.emplace(formId, std::move(created)).first->second.get();
     }
-    auto created = std::make_unique<FormWindow>(definition_.Form(formId));
-    connect(created.get(), &FormWindow::command, this,
-            [this, w = created.get()](std::uint32_t id) { HandleCommand(*w, id); });
-    return windows_.emplace(formId, std::move(created)).first->second.get();
+    manager_.database().ClearFormControls(*shown, Clearing::AsMade);
+    return shown;
+}
+
+void RuntimeSession::Close(FormWindow& window)
+{
+    // Closing the application is leaving the form: what was typed on the record shown is kept.
+    if (&window == current_)
+        SaveIfKeepsRecords(window);
 }
 
 void RuntimeSession::SwitchToForm(std::int32_t target, const std::function<void()>& recordStep)
@@ -86,6 +105,37 @@ void RuntimeSession::ShowAbout(FormWindow& owner)
     about->open();
 }
 
+void RuntimeSession::Export(FormWindow& window, const ExportableDatabase& database)
+{
+    // What the form shows belongs to the records being exported.
+    SaveIfKeepsRecords(window);
+    framework::FileDialogRequest request;
+    request.mode = framework::FileDialogRequest::Mode::Save;
+    request.caption = QStringLiteral("Export Records");
+    request.initialPath = QDir(ce::DeviceRoot()).filePath(database.name + QStringLiteral(".pdb"));
+    request.filter = QStringLiteral("Palm Database (*.pdb)");
+    request.defaultSuffix = QStringLiteral("pdb");
+    const std::optional<QString> path = framework::AskFileName(request);
+    if (!path)
+        return;
+    const auto exported = ExportDatabase(store_, definition_.definitionFileName(), database);
+    QString error;
+    if (!exported)
+        error = QString::fromStdString(exported.error());
+    else if (!framework::WriteFileSafely(*path, QByteArray(reinterpret_cast<const char*>(exported->file.data()),
+                                                           qsizetype(exported->file.size())),
+                                         &error))
+        error = QStringLiteral("The records could not be exported. %1").arg(error);
+    if (!error.isEmpty()) {
+        framework::ShowMessage(error, QString(), framework::MessageIcon::Error);
+        return;
+    }
+    const QString records = exported->records == 1 ? QStringLiteral("1 record") : QStringLiteral("%1 records").arg(exported->records);
+    framework::ShowMessage(QStringLiteral("%1 of %2 exported into %3.")
+                               .arg(records, database.forms.join(QStringLiteral(", ")), QDir::toNativeSeparators(*path)),
+                           QString());
+}
+
 void RuntimeSession::MoveTo(FormWindow& window, std::int32_t (FormDatabase::*move)())
 {
     FormDatabase& records = manager_.database();
@@ -101,6 +151,10 @@ bool RuntimeSession::HandleCommand(FormWindow& window, std::uint32_t command)
     const std::uint32_t id = command & 0xFFFF;
     if (id == FormWindow::kAboutCommand) {
         ShowAbout(window);
+        return true;
+    }
+    if (id >= FormWindow::kExportCommand && id - FormWindow::kExportCommand < databases_.size()) {
+        Export(window, databases_[id - FormWindow::kExportCommand]);
         return true;
     }
     const ControlDefinition& control = definition_.Control(manager_.currentFormId(), static_cast<std::int32_t>(id));
@@ -119,7 +173,7 @@ bool RuntimeSession::HandleCommand(FormWindow& window, std::uint32_t command)
         }
         break;
     case RuntimeAction::ClearFields:
-        records.ClearFormControls(window);
+        records.ClearFormControls(window, Clearing::ByUser);
         window.update();
         break;
     case RuntimeAction::GoToForm:
@@ -150,7 +204,7 @@ bool RuntimeSession::HandleCommand(FormWindow& window, std::uint32_t command)
         break;
     case RuntimeAction::DuplicateRecord:
         SaveIfKeepsRecords(window);
-        records.NewRecord();
+        records.DuplicateRecord();
         break;
     case RuntimeAction::None: break;
     }

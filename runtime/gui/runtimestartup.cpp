@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "framework/messageservice.h"
+#include "framework/programfolder.h"
 #include "runtime/ce/deviceroot.h"
 #include "runtime/core/assertionreport.h"
 #include "runtime/core/loadresourcedefinition.h"
@@ -13,10 +14,11 @@ namespace tesr {
 int RunRuntime(const QString& definitionFileName)
 {
     const QString root = ce::DeviceRoot();
-    const auto definition = LoadResourceDefinition(definitionFileName, root);
+    const auto definition = LoadResourceDefinition(definitionFileName, framework::ProgramFolder(), root);
     if (!definition) {
         ReportAssertionFailure(QStringLiteral("projects/Tesr/Tesr"), 115,
-                               QStringLiteral("resourceDefn.LoadResourceDefinition()"));
+                               QStringLiteral("resourceDefn.LoadResourceDefinition()"),
+                               QString::fromStdString(definition.error()));
         return 0;
     }
     ce::ObjectStore store(ce::ObjectStore::FileIn(root));

@@ -96,3 +96,16 @@ TEST(CommandLine, TheUtf8SwitchIsAWordOfItsOwnAnywhere)
         EXPECT_EQ(parsed.pe, c.pe) << c.line;
     }
 }
+
+TEST(CommandLine, HelpListsEveryAcceptedForm)
+{
+    for (const char* line : {"--help", "-h", "/?", "/i list.xdf --help"})
+        EXPECT_EQ(ParseCommandLine(QString::fromLatin1(line)).action, Action::Help) << line;
+    EXPECT_EQ(ParseCommandLine(QStringLiteral("/home/eve/-h.pdb")).action, Action::ConvertDatabase);
+    const QString help = CommandLineHelp();
+    for (const char* form : {"tesrconv DATABASE.pdb", "tesrconv /i DEFINITION.xdf", "tesrconv /e DEFINITION.xdf",
+                             "tesrconv /o DEFINITION.xdf", "tesrconv /u", "tesrconv --help"})
+        EXPECT_TRUE(help.contains(QLatin1String(form))) << form;
+    for (const CommandForm& form : kCommandForms)
+        EXPECT_TRUE(help.contains(QLatin1String(form.form)) && help.contains(QLatin1String(form.meaning))) << form.form;
+}

@@ -37,7 +37,7 @@ protected:
 
 } // namespace
 
-TEST_F(PalmToText, WithoutADefinitionTheFirstRecordGivesTheFields)
+TEST_F(PalmToText, WithoutADefinitionEveryFieldOfAnyRecordIsAColumn)
 {
     TransferDefinition d;
     const QByteArray lines = convert({Record({{"A", 0, text("a1")}, {"B", 0, text("b1")}}), Record({{"B", 0, text("b2")}})}, d);
@@ -48,6 +48,26 @@ TEST_F(PalmToText, WithoutADefinitionTheFirstRecordGivesTheFields)
     EXPECT_EQ(d.CreatorCode, "FxTr");
     EXPECT_EQ(d.FieldNames, (std::vector<QByteArray>{QByteArray("A\0\0\0", 4), QByteArray("B\0\0\0", 4)}));
     EXPECT_EQ(log.statuses, (QStringList{"Getting Header Info", "Reading PDB Records", "TXT File Created"}));
+
+    // A time entered only in the second record, a field only in the third: in the order they
+    // first appear, with the type they first have.
+    TransferDefinition union_;
+    EXPECT_EQ(convert({Record({{"NAME", 0, text("Ann")}}), Record({{"TIME", 3, {0, 0, 2, 0xEE}}, {"NAME", 0, text("Bob")}}),
+                       Record({{"DONE", 1, text("Bool")}})},
+                      union_),
+              "\"Ann\",\" \",\" \"\r\n\"Bob\",\"12:30PM\",\" \"\r\n\" \",\" \",\"TRUE\"\r\n");
+    EXPECT_EQ(union_.FieldNames, (std::vector<QByteArray>{"NAME", "TIME", "DONE"}));
+    EXPECT_EQ(union_.FieldTypes, (std::vector<std::int16_t>{0, 3, 1}));
+
+    // More different fields than a definition holds are refused, not cut.
+    std::vector<Bytes> many;
+    for (int i = 0; i < 256; ++i)
+        many.push_back(Record({{QByteArray::number(1000 + i).constData(), 0, text("x")}}));
+    WriteFile(pdb(), Database(many));
+    TransferDefinition tooMany;
+    const auto refused = ConvertPalmToText(pdb(), txt(), tooMany, log.callback());
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().find("more than 255 different fields"), std::string::npos) << refused.error();
 }
 
 TEST_F(PalmToText, TheDefinitionChoosesAndOrdersTheColumns)

@@ -57,6 +57,21 @@ TEST(Program, ConvertsFromTheCommandLineWithoutADisplay)
               ReadFile(dir.filePath(QStringLiteral("my list.pdb"))).mid(78 + 8));
 }
 
+TEST(Program, HelpIsPrintedWithoutAWindow)
+{
+    QTemporaryDir dir;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(PROGRAM_BIN_DIR "/tesrconv"), {QStringLiteral("--help")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0);
+    const QString help = QString::fromLocal8Bit(process.readAllStandardOutput());
+    EXPECT_TRUE(help.contains("tesrconv /i DEFINITION.xdf")) << help.toStdString();
+    EXPECT_TRUE(help.contains("tesrconv DATABASE.pdb"));
+}
+
 TEST(Program, FailuresGoToStandardErrorWithANonZeroStatus)
 {
     QTemporaryDir dir;

@@ -101,8 +101,8 @@ TEST(SharedDatabases, TheNoticeNamesTheFormsAndTheDatabaseAndHowToSeparateThem)
     const QString both = SharedDatabaseNotice(project, {TargetPlatform::Palm, TargetPlatform::PocketPc});
     for (const char* part : {"On the Palm, the database \"Shop Data\" (type \"DATA\", creator \"SHOP\"), keeps the "
                              "records of the forms \"Orders\", \"Items\" and \"Places\".",
-                             "On the Pocket PC, the database of type \"\" and creator \"\", keeps the records of the "
-                             "forms \"Orders\", \"Items\" and \"Places\".",
+                             "On the Pocket PC, the database \"Shop_\" of the program \"Shop\", keeps the records of "
+                             "the forms \"Orders\", \"Items\" and \"Places\".",
                              "clear \"Use Default Values\""})
         EXPECT_TRUE(both.contains(QLatin1String(part))) << both.toStdString() << "\nlacks: " << part;
     EXPECT_FALSE(both.contains(QLatin1String("Loans")));
@@ -111,6 +111,12 @@ TEST(SharedDatabases, TheNoticeNamesTheFormsAndTheDatabaseAndHowToSeparateThem)
     const QString palmOnly = SharedDatabaseNotice(project, {TargetPlatform::Palm});
     EXPECT_TRUE(palmOnly.contains(QLatin1String("On the Palm")));
     EXPECT_FALSE(palmOnly.contains(QLatin1String("Pocket PC")));
+
+    // Generated, the Pocket PC databases are named after the program file chosen.
+    EXPECT_TRUE(SharedDatabaseNotice(project, {TargetPlatform::PocketPc}, std::nullopt, "/apps/Till.exe")
+                    .contains(QLatin1String("the database \"Till_\" of the program \"Till.exe\"")));
+    const ProjectData typed = ProjectWith({{"A", true, false, "A", "ORDR", "SHOP"}, {"B", true, false, "B", "ORDR", "SHOP"}});
+    EXPECT_TRUE(SharedDatabaseNotice(typed, {TargetPlatform::PocketPc}).contains(QLatin1String("\"ShopORDR_SHOP\"")));
 
     // After Form Properties: only the databases of the edited form.
     EXPECT_EQ(SharedDatabaseNotice(project, {TargetPlatform::Palm}, 1), palmOnly);
@@ -130,4 +136,30 @@ TEST(SharedDatabases, TheDocumentTellsWithAnInformationOnlyWhenDatabasesAreShare
     ASSERT_EQ(messages->messages().size(), 1u);
     EXPECT_EQ(messages->messages()[0].icon, framework::MessageIcon::Information);
     EXPECT_EQ(messages->messages()[0].caption, "Tesselvane");
+}
+
+TEST(SharedDatabases, AFormWhoseDatabaseHasTheApplicationsNameIsNamed)
+{
+    // "Shop" is the name clearing "Use Default Values" suggests; "Shop Data" the default.
+    const ProjectData project = ProjectWith({{"Orders", true, false, "Shop", "ORDR", "SHOP"},
+                                             {"Items", true, true},
+                                             {"Notes", false, false, "Shop", "NOTE", "SHOP"},
+                                             {"Loans", true, false, "Shop", "LOAN", "SHOP"}});
+    const QString notice = DatabaseNameClashNotice(project);
+    EXPECT_TRUE(notice.startsWith(QLatin1String("The forms \"Orders\" and \"Loans\" keep their records in the Palm "
+                                                "database \"Shop\", the name of the application itself.")))
+        << notice.toStdString();
+    EXPECT_TRUE(DatabaseNameClashNotice(project, 3).startsWith(QLatin1String("The form \"Loans\" keeps its")));
+    EXPECT_TRUE(DatabaseNameClashNotice(project, 1).isEmpty());
+
+    // Form Properties and Palm generation warn; Pocket PC generation, where it does no harm, does not.
+    framework::ScopedMessageRecorder messages;
+    CKibDoc document;
+    document.Data() = project;
+    document.TellSharedDatabases({TargetPlatform::PocketPc});
+    EXPECT_TRUE(messages->messages().empty());
+    document.TellSharedDatabases({TargetPlatform::Palm, TargetPlatform::PocketPc}, 0);
+    ASSERT_EQ(messages->messages().size(), 1u);
+    EXPECT_EQ(messages->messages()[0].icon, framework::MessageIcon::Warning);
+    EXPECT_TRUE(messages->texts()[0].contains(QLatin1String("\"Orders\"")));
 }

@@ -201,7 +201,17 @@ TEST_P(ExampleProject, GeneratesAPocketPcApplicationWithEveryFormAndControl)
     ProgramFolderScope runtime(QStringLiteral(PROGRAM_BIN_DIR));
     const QString program = output.filePath(QStringLiteral("Example.exe"));
     ASSERT_TRUE(GeneratePocketPcApplicationTo(document, program));
-    EXPECT_TRUE(messages->messages().empty()) << messages->texts().join('\n').toStdString();
+    // The user learns what the Pocket PC leaves out of the example (Palm and web features), and
+    // nothing else.
+    ASSERT_LE(messages->messages().size(), 1u) << messages->texts().join('\n').toStdString();
+    for (const framework::Message& told : messages->messages())
+        EXPECT_TRUE(told.icon == framework::MessageIcon::Information && told.text.contains("differently")) << told.text.toStdString();
+    if (qs(GetParam()).endsWith("Inventory.pfa")) {
+        for (const char* part : {"\"Default Value: ON\" of check box \"INST\" not applied", "picture \"LOGO\" left out",
+                                 "digital ink area \"SKCH\" left out", "popup list \"ITEM\" left out",
+                                 "table \"LIST\" left out"})
+            EXPECT_TRUE(messages->texts().value(0).contains(QLatin1String(part))) << part;
+    }
     EXPECT_EQ(readFile(program).count(QByteArray("Example.pdr", 12)), 1);
 
     const QByteArray file = readFile(output.filePath(QStringLiteral("Example.pdr")));

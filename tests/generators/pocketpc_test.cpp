@@ -7,6 +7,8 @@
 #include "designer/generators/pocketpcgenerator.h"
 #include "designer/generators/runtimetemplate.h"
 #include "designer/document/kibdoc.h"
+#include "designer/objects/checkableobject.h"
+#include "designer/objects/fieldobject.h"
 #include "designer/objects/objecttable.h"
 #include "designer/objects/pushbuttonobject.h"
 #include "document/programfolderguard.h"
@@ -154,15 +156,56 @@ TEST_F(PocketPcGeneration, FailuresStopBeforeAnythingIsWritten)
     EXPECT_FALSE(GeneratePocketPcApplicationTo(doc, output(longName)));
     ASSERT_EQ(messages->messages().size(), 1u);
     EXPECT_TRUE(messages->texts()[0].contains("too long"));
-    // A folder that does not exist.
-    EXPECT_FALSE(GeneratePocketPcApplicationTo(doc, output("missing/Shop.exe")));
-    EXPECT_TRUE(messages->texts().last().contains("could not be written"));
-    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+    // A folder that cannot be made: a file is in its way. The whole path is named.
+    ASSERT_TRUE(QFile(output("afile")).open(QIODevice::WriteOnly));
+    EXPECT_FALSE(GeneratePocketPcApplicationTo(doc, output("afile/Shop.exe")));
+    EXPECT_TRUE(messages->texts().last().contains(output("afile") + " is a file")) << messages->texts().last().toStdString();
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{"afile"});
+    QFile::remove(output("afile"));
     // No runtime template.
     QFile::remove(program.path("Tesr.pre"));
     EXPECT_FALSE(GeneratePocketPcApplicationTo(doc, output("Shop.exe")));
     EXPECT_EQ(messages->texts().last(), "ERROR: Can't Find  Tesr.pre file");
     EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(PocketPcGeneration, AFolderThatDoesNotExistYetIsMade)
+{
+    doc.InsertForm();
+    ASSERT_TRUE(GeneratePocketPcApplicationTo(doc, output("new/folder/Shop.exe")));
+    EXPECT_TRUE(QFile::exists(output("new/folder/Shop.exe")));
+    EXPECT_TRUE(QFile::exists(output("new/folder/Shop.pdr")));
+    EXPECT_TRUE(messages->messages().empty());
+}
+
+TEST_F(PocketPcGeneration, ObjectsAndOptionsThePocketPcLeavesOutAreNamed)
+{
+    doc.InsertForm();
+    doc.Form(0)->name = "Items";
+    doc.InsertForm();
+    doc.Form(1)->name = "Plain";
+    ObjectTable table(&doc, 0);
+    addObject(table, ObjectKind::PopupList, "LIST");
+    addObject(table, ObjectKind::Bitmap);
+    addObject(table, ObjectKind::DigitalInk, "SIGN");
+    static_cast<FieldObject&>(addObject(table, ObjectKind::TextField, "NAME")).fieldAttributes = 0; // read only
+    auto& now = static_cast<FieldObject&>(addObject(table, ObjectKind::TextField, "WHEN"));
+    now.fieldType = 0x4000;
+    now.fieldAttributes = FieldObject::kEditable | FieldObject::kNowAlways;
+    static_cast<CheckableObject&>(addObject(table, ObjectKind::CheckBox, "USED", "Used")).flags = CheckableObject::kDefaultOn;
+    addObject(table, ObjectKind::TextField, "FINE");
+    storeForm(doc, 0, table);
+
+    ASSERT_TRUE(GeneratePocketPcApplicationTo(doc, output("Shop.exe")));
+    ASSERT_EQ(messages->messages().size(), 1u);
+    const framework::Message& told = messages->messages()[0];
+    EXPECT_EQ(told.icon, framework::MessageIcon::Information);
+    for (const char* part : {"Form \"Items\": popup list \"LIST\" left out; picture left out; digital ink area \"SIGN\" left "
+                             "out; \"Read Only\" of field \"NAME\" not applied; \"Now ALWAYs\" of field \"WHEN\" not "
+                             "applied; \"Default Value: ON\" of check box \"USED\" not applied."})
+        EXPECT_TRUE(told.text.contains(QLatin1String(part))) << told.text.toStdString();
+    EXPECT_FALSE(told.text.contains("FINE"));
+    EXPECT_FALSE(told.text.contains("Plain"));
 }
 
 TEST_F(PocketPcGeneration, AReadOnlyTemplateServes)

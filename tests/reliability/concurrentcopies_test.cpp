@@ -55,7 +55,7 @@ QStringList storedNames(const QString& root)
     ce::ObjectStore store(ce::ObjectStore::FileIn(root));
     for (const tesr::FieldValues& values : testsupport::StoredRecords(store, QStringLiteral("ShopDATA_SHOP"))) {
         const bool whole = values.contains(testsupport::kName) && values.contains(testsupport::kQuantity);
-        names << (whole ? values.at(testsupport::kName).text : QStringLiteral("<partial>"));
+        names << (whole ? testsupport::Field(values, testsupport::kName).text : QStringLiteral("<partial>"));
     }
     return names;
 }

@@ -220,7 +220,7 @@ public:
     {
         QStringList found;
         for (const tesr::FieldValues& values : testsupport::StoredRecords(store_, QStringLiteral("ShopDATA_SHOP")))
-            found << (values.contains(testsupport::kName) ? values.at(testsupport::kName).text : QStringLiteral("<none>"));
+            found << (values.contains(testsupport::kName) ? testsupport::Field(values, testsupport::kName).text : QStringLiteral("<none>"));
         return found;
     }
 

@@ -31,6 +31,7 @@ struct Small {
 const Small kControls[] = {
     {"time field 12 high", 11, 50, 12, ""},
     {"date field 60 wide", 10, 60, 12, ""},
+    {"date field 46 wide", 10, 46, 14, ""},
     {"time now field", 0x8000, 60, 14, ""},
     {"text field 12 high", 3, 60, 12, "Gyp"},
     {"numeric field", 12, 30, 11, "123"},
@@ -75,8 +76,13 @@ TEST(ControlSizes, ControlsAtTheirDefinitionSizesShowWhatTheyHold)
         SCOPED_TRACE(c.name);
         QWidget* control = window.control(id++);
         ASSERT_TRUE(control);
-        EXPECT_EQ(control->size(), QSize(c.width, c.height));
         auto* picker = qobject_cast<tesr::DateTimePicker*>(control);
+        // A picker too narrow for its date at a readable size is widened; nothing else changes.
+        EXPECT_EQ(control->height(), c.height);
+        if (picker)
+            EXPECT_GE(control->width(), c.width);
+        else
+            EXPECT_EQ(control->width(), c.width);
         const QWidget* text = picker ? picker->editor() : control;
         const bool framed = c.kind != 2 && c.kind != 5 && c.kind != 6;
         EXPECT_LE(QFontMetrics(text->font()).height(), c.height - (framed ? 2 : 0)) << "the font is too tall";
@@ -87,6 +93,10 @@ TEST(ControlSizes, ControlsAtTheirDefinitionSizesShowWhatTheyHold)
             const int shown = line->contentsRect().width() - 4; // the line edit's own margins
             EXPECT_GE(shown, QFontMetrics(line->font()).horizontalAdvance(line->text()))
                 << "\"" << line->text().toStdString() << "\" is cut";
+            EXPECT_GE(QFontInfo(line->font()).pixelSize(), 8) << "too small to read";
+            if (c.kind == 10) {
+                EXPECT_TRUE(line->text().endsWith("2026")) << line->text().toStdString();
+            }
             const QRect tick = indicatorOf(*picker->checkBox());
             EXPECT_TRUE(picker->checkBox()->rect().contains(tick)) << "the no-date tick is cut";
             EXPECT_LE(picker->checkBox()->geometry().bottom(), c.height - 1);

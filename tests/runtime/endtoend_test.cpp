@@ -73,7 +73,7 @@ protected:
     void startInProcess()
     {
         session.reset();
-        auto loaded = tesr::LoadResourceDefinition("Shop.pdr", device.path());
+        auto loaded = tesr::LoadResourceDefinition("Shop.pdr", device.path(), device.path());
         ASSERT_TRUE(loaded) << loaded.error();
         definition = std::make_unique<tesr::ResourceDefinition>(std::move(loaded).value());
         store = std::make_unique<ce::ObjectStore>(ce::ObjectStore::FileIn(device.path()));
@@ -145,16 +145,16 @@ TEST_F(EndToEndTest, GeneratedApplicationFindsItsDefinitionAndKeepsItsRecords)
     click(kFirst);
     const auto records = storedRecords();
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].at(kName).text, "Ann");
-    EXPECT_EQ(records[0].at(kQuantity).text, "3");
-    EXPECT_EQ(records[0].at(kPaid).number, 1u);
-    EXPECT_EQ(records[0].at(kCash).number, 1u);
-    EXPECT_EQ(records[0].at(kCard).number, 0u);
-    EXPECT_EQ(records[0].at(kDate).dateTime.year, QDate::currentDate().year());
-    EXPECT_FALSE(records[0].at(kTime).dateTime.isSet());
-    EXPECT_EQ(records[1].at(kName).text, "Bob");
+    EXPECT_EQ(Field(records[0], kName).text, "Ann");
+    EXPECT_EQ(Field(records[0], kQuantity).text, "3");
+    EXPECT_EQ(Field(records[0], kPaid).number, 1u);
+    EXPECT_EQ(Field(records[0], kCash).number, 1u);
+    EXPECT_EQ(Field(records[0], kCard).number, 0u);
+    EXPECT_EQ(Field(records[0], kDate).dateTime.year, QDate::currentDate().year());
+    EXPECT_FALSE(Field(records[0], kTime).dateTime.isSet());
+    EXPECT_EQ(Field(records[1], kName).text, "Bob");
     EXPECT_FALSE(records[1].contains(kQuantity));
-    EXPECT_EQ(records[1].at(kCard).number, 1u);
+    EXPECT_EQ(Field(records[1], kCard).number, 1u);
 
     // Quit and start again: the first record is shown.
     session.reset();
@@ -162,7 +162,7 @@ TEST_F(EndToEndTest, GeneratedApplicationFindsItsDefinitionAndKeepsItsRecords)
     EXPECT_EQ(control<QLineEdit>(kName)->text(), "Ann");
     EXPECT_EQ(control<QLineEdit>(kQuantity)->text(), "3");
     EXPECT_TRUE(control<QCheckBox>(kPaid)->isChecked());
-    EXPECT_EQ(control<tesr::DateTimePicker>(kDate)->value(), records[0].at(kDate).dateTime);
+    EXPECT_EQ(control<tesr::DateTimePicker>(kDate)->value(), Field(records[0], kDate).dateTime);
     click(kNext);
     EXPECT_EQ(control<QLineEdit>(kName)->text(), "Bob");
 }
@@ -182,9 +182,13 @@ TEST_F(EndToEndTest, ApplicationWithoutItsDefinitionEndsWithTheAssertionReport)
         ASSERT_TRUE(process.waitForFinished(kPatienceMs)) << program.toStdString();
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 0);
-        EXPECT_TRUE(process.readAllStandardError().contains(
-            "projects/Tesr/Tesr:115 assertion failure:\nresourceDefn.LoadResourceDefinition()"))
+        const QByteArray told = process.readAllStandardError();
+        EXPECT_TRUE(told.contains("projects/Tesr/Tesr:115 assertion failure:\nresourceDefn.LoadResourceDefinition()"))
             << program.toStdString();
+        // Which file was looked for where, and how to point the program elsewhere.
+        EXPECT_TRUE(told.contains(QFileInfo(program).fileName().toLatin1() + ".pdr") || told.contains("THIS_IS_THE_LOCATION"))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(QFile::encodeName(device.path())) && told.contains("TESR_DEVICE_ROOT")) << told.toStdString();
     }
     EXPECT_FALSE(QFile::exists(ce::ObjectStore::FileIn(device.path())));
 }

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "designer/generators/resourcedefinitionwriter.h"
 #include "runtime/ce/finddefinitionfile.h"
+#include "runtime/core/loadresourcedefinition.h"
 
 using ce::FindDefinitionFile;
 
@@ -57,4 +59,30 @@ TEST(FindDefinitionFile, LinksBackToEnteredFoldersAreNotFollowed)
     ASSERT_TRUE(found);
     EXPECT_EQ(QFileInfo(found->path).canonicalFilePath(), QFileInfo(outside).canonicalFilePath());
     EXPECT_FALSE(FindDefinitionFile(root.path(), "Missing.pdr"));
+}
+
+TEST(LoadResourceDefinition, TheProgramsOwnFolderComesFirstThenTheWholeDevice)
+{
+    QTemporaryDir root;
+    const auto definition = [](const char* formName) {
+        kib::ResourceDefinitionWriter writer;
+        EXPECT_TRUE(writer.AddFormDefinition(1000, "0000", "0000", 0, 0, formName));
+        return writer.Serialise();
+    };
+    const QString program = root.filePath("Program Files/Shop");
+    put(root.filePath("Backup/Shop.pdr"), definition("old backup"));
+    put(program + "/Shop.pdr", definition("beside the program"));
+    const auto formName = [&](const QString& programFolder) {
+        const auto loaded = tesr::LoadResourceDefinition("Shop.pdr", programFolder, root.path());
+        return loaded ? loaded.value().Form(1000).name : QString::fromStdString(loaded.error());
+    };
+    EXPECT_EQ(formName(program), "beside the program");
+    // A program without one beside it finds the first on the device, as the handheld does.
+    EXPECT_EQ(formName(root.filePath("elsewhere")), "old backup");
+    QFile::remove(root.filePath("Backup/Shop.pdr"));
+    QFile::remove(program + "/Shop.pdr");
+    const QString missing = formName(program);
+    EXPECT_TRUE(missing.contains("Shop.pdr") && missing.contains(program) && missing.contains(root.path()) &&
+                missing.contains("TESR_DEVICE_ROOT"))
+        << missing.toStdString();
 }

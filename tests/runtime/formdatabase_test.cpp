@@ -71,7 +71,7 @@ TEST_F(FormDatabaseTest, FirstStartCreatesTheDatabaseAndTheFirstSaveRecordZero)
     screen.texts[kName] = "Anne";
     ASSERT_TRUE(records.SaveCurrentRecord(screen));
     EXPECT_EQ(store.GetDatabaseInfo(created.value()->id()).value().recordCount, 1u);
-    EXPECT_EQ(stored(0).at(kName).text, "Anne");
+    EXPECT_EQ(Field(stored(0), kName).text, "Anne");
 
     tesr::FormManager restarted(definition, store);
     EXPECT_FALSE(restarted.database().OpenFormDatabase());
@@ -87,10 +87,10 @@ TEST_F(FormDatabaseTest, EmptyTextStoresNoEntryAndReadsBackEmpty)
     ASSERT_TRUE(records.SaveCurrentRecord(screen));
     const auto fields = stored(0);
     EXPECT_FALSE(fields.contains(kName));
-    EXPECT_EQ(fields.at(kQuantity).text, "5");
-    EXPECT_EQ(fields.at(kQuantity).extra, kib::DataFieldExtraWord("QTY"));
-    EXPECT_EQ(fields.at(kPaid).number, 1u);
-    EXPECT_EQ(fields.at(kCash).number, 0u);
+    EXPECT_EQ(Field(fields, kQuantity).text, "5");
+    EXPECT_EQ(Field(fields, kQuantity).extra, kib::DataFieldExtraWord("QTY"));
+    EXPECT_EQ(Field(fields, kPaid).number, 1u);
+    EXPECT_EQ(Field(fields, kCash).number, 0u);
 
     screen.texts[kName] = "typed since";
     screen.checks[kPaid] = false;
@@ -100,20 +100,20 @@ TEST_F(FormDatabaseTest, EmptyTextStoresNoEntryAndReadsBackEmpty)
     EXPECT_TRUE(screen.checks[kPaid]);
 }
 
-TEST_F(FormDatabaseTest, NoDatePickerStoresZerosAndReadingLeavesThePickerAlone)
+TEST_F(FormDatabaseTest, NoDatePickerStoresZerosAndShowsNoDateAgain)
 {
     records.OpenFormDatabase();
     const SystemTime sundayHalfPastTen{2024, 3, 0, 17, 10, 30, 0, 0};
     screen.times[kTime] = sundayHalfPastTen;
     ASSERT_TRUE(records.SaveCurrentRecord(screen));
-    EXPECT_EQ(stored(0).at(kDate).dateTime, SystemTime{});
-    EXPECT_EQ(stored(0).at(kTime).dateTime, sundayHalfPastTen);
+    EXPECT_EQ(Field(stored(0), kDate).dateTime, SystemTime{});
+    EXPECT_EQ(Field(stored(0), kTime).dateTime, sundayHalfPastTen);
 
-    const SystemTime shown{2001, 2, 5, 3, 4, 5, 6, 7};
-    screen.times[kDate] = shown;
+    // What a picker showed before is gone: the record's date is none.
+    screen.times[kDate] = SystemTime{2001, 2, 5, 3, 4, 5, 6, 7};
     screen.times[kTime] = {};
     records.ShowCurrentRecord(screen);
-    EXPECT_EQ(screen.times[kDate], shown);
+    EXPECT_FALSE(screen.times[kDate].isSet());
     EXPECT_EQ(screen.times[kTime], sundayHalfPastTen);
 }
 
@@ -177,7 +177,7 @@ TEST_F(FormDatabaseTest, TwoFormsWithTheSameTypeAndCreatorShareOneDatabase)
     EXPECT_EQ(db.currentIndex(), 1);
     EXPECT_EQ(db.FirstRecord(), 0);
     ASSERT_TRUE(db.ReadCurrentRecord());
-    EXPECT_EQ(db.fieldValues().at(1001).text, "order");
+    EXPECT_EQ(Field(db.fieldValues(), 1001).text, "order");
 }
 
 TEST_F(FormDatabaseTest, ClearingEmptiesFieldsAndPutsPickersInTheirStartState)
@@ -234,8 +234,8 @@ TEST_F(FormDatabaseTest, ARecordAnotherCopyDeletedMeanwhileIsSavedAsANewRecord)
     screen.texts[kName] = "Ann, edited";
     EXPECT_TRUE(records.SaveCurrentRecord(screen));
     EXPECT_TRUE(messages->texts().isEmpty());
-    EXPECT_EQ(stored(0).at(kName).text, "Bob");
-    EXPECT_EQ(stored(1).at(kName).text, "Ann, edited");
+    EXPECT_EQ(Field(stored(0), kName).text, "Bob");
+    EXPECT_EQ(Field(stored(1), kName).text, "Ann, edited");
     EXPECT_EQ(records.currentIndex(), 1);
 }
 
@@ -249,7 +249,7 @@ TEST(FormDatabaseSharing, TheFormOnShowKeepsItsFieldsWhenSharedRecordsRunOutOfEn
         ASSERT_TRUE(writer.AddFormDefinition(form, "DATA", "SHOP", 1, 0, "Form"));
         for (int i = 1; i <= kFields; ++i)
             ASSERT_TRUE(writer.AddControlDefinition(form, form + i, kib::KindAndAction(3, 0), 40, 12, 0, 0,
-                                                    kib::DataFieldExtraWord("F"), ""));
+                                                    kib::DataFieldExtraWord(std::to_string(form + i)), ""));
     }
     const tesr::ResourceDefinition definition = ParseDefinition(writer.Serialise());
     QTemporaryDir root;
@@ -273,7 +273,61 @@ TEST(FormDatabaseSharing, TheFormOnShowKeepsItsFieldsWhenSharedRecordsRunOutOfEn
     const std::int32_t last = 1000 + 100 * (kForms - 1);
     for (int i = 1; i <= kFields; ++i) {
         ASSERT_TRUE(stored.contains(last + i)) << "field " << last + i << " of the form on show was dropped";
-        EXPECT_EQ(stored.at(last + i).text, QStringLiteral("v%1").arg(last + i));
+        EXPECT_EQ(Field(stored, last + i).text, QStringLiteral("v%1").arg(last + i));
     }
-    EXPECT_EQ(stored.at(1001).text, "v1001");
+    EXPECT_EQ(Field(stored, 1001).text, "v1001");
+}
+
+TEST_F(FormDatabaseTest, ACopyThatOnlyBrowsesOverwritesNothingAnotherCopyStored)
+{
+    records.OpenFormDatabase();
+    storeNames({"Ann", "Bob"});
+    ce::ObjectStore otherStore(ce::ObjectStore::FileIn(root.path()));
+    tesr::FormManager other(definition, otherStore);
+    FakeControls otherScreen;
+
+    // Copy A shows record 0; copy B shows it too, changes the name and saves.
+    records.FirstRecord();
+    records.ShowCurrentRecord(screen);
+    other.database().OpenFormDatabase();
+    other.database().ShowCurrentRecord(otherScreen);
+    otherScreen.texts[kName] = "Anne";
+    otherScreen.texts[kQuantity] = "2";
+    ASSERT_TRUE(other.database().SaveCurrentRecord(otherScreen));
+
+    // A presses Next: it changed nothing, so nothing is written.
+    ASSERT_TRUE(records.SaveCurrentRecord(screen));
+    EXPECT_EQ(Field(stored(0), kName).text, "Anne");
+    // A changes the record's tick: only the tick is written, B's name and quantity stay.
+    screen.checks[kPaid] = true;
+    ASSERT_TRUE(records.SaveCurrentRecord(screen));
+    EXPECT_EQ(Field(stored(0), kName).text, "Anne");
+    EXPECT_EQ(Field(stored(0), kQuantity).text, "2");
+    EXPECT_EQ(Field(stored(0), kPaid).number, 1u);
+}
+
+TEST(FormDatabaseNames, FormsWithOtherCreatorsKeepTheirOwnRecordsWhateverTheProgramIsCalled)
+{
+    kib::ResourceDefinitionWriter writer;
+    ASSERT_TRUE(writer.AddFormDefinition(1000, "DATA", "ALFA", 1, 0, "Alfa"));
+    ASSERT_TRUE(writer.AddFormDefinition(1100, "DATA", "BETA", 1, 0, "Beta"));
+    ASSERT_TRUE(writer.AddControlDefinition(1000, 1001, kib::KindAndAction(3, 0), 50, 14, 20, 20,
+                                            kib::DataFieldExtraWord("NAME"), ""));
+    ASSERT_TRUE(writer.AddControlDefinition(1100, 1101, kib::KindAndAction(3, 0), 50, 14, 20, 20,
+                                            kib::DataFieldExtraWord("NAME"), ""));
+    const auto definition = ParseDefinition(writer.Serialise(), "The inventory of my house.pdr");
+    QTemporaryDir root;
+    ce::ObjectStore store(ce::ObjectStore::FileIn(root.path()));
+    tesr::FormManager manager(definition, store);
+    FakeControls screen;
+    for (const std::int32_t form : {1000, 1100}) {
+        manager.setCurrentFormId(form);
+        manager.database().OpenFormDatabase();
+        screen.texts[form + 1] = form == 1000 ? "alfa" : "beta";
+        ASSERT_TRUE(manager.database().SaveCurrentRecord(screen));
+    }
+    for (const char* name : {"The inventory of my hoDATA_ALFA", "The inventory of my hoDATA_BETA"}) {
+        const auto kept = StoredRecords(store, name);
+        ASSERT_EQ(kept.size(), 1u) << name;
+    }
 }

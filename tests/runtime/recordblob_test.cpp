@@ -18,11 +18,9 @@ const SystemTime kSundayHalfPastTen{2024, 3, 0, 17, 10, 30, 0, 0};
 
 FieldValues sample()
 {
-    FieldValues values;
-    values[1004] = {ControlKind::CheckBox, 0x42434443, 1, {}, {}};
-    values[1002] = {ControlKind::TextField, 0x454D414E, 0, QString::fromUtf8("Ab\u00E9"), {}};
-    values[1007] = {ControlKind::TimeField, 0x454D4954, 0, {}, kSundayHalfPastTen};
-    return values;
+    return {{1004, {ControlKind::CheckBox, 0x42434443, 1, {}, {}}},
+            {1002, {ControlKind::TextField, 0x454D414E, 0, QString::fromUtf8("Ab\u00E9"), {}}},
+            {1007, {ControlKind::TimeField, 0x454D4954, 0, {}, kSundayHalfPastTen}}};
 }
 
 } // namespace
@@ -46,6 +44,11 @@ TEST(RecordBlob, ReadsBackWhatWasBuilt)
     EXPECT_EQ(parsed.values, sample());
     EXPECT_EQ(parsed.invalidKinds, 0);
     EXPECT_TRUE(ParseRecordBlob(BuildRecordBlob({})).values.empty());
+    // Two entries stored under one control ID (a field that moved onto the place of another
+    // when the design changed) are both kept, in their order.
+    const FieldValues twice{{1002, {ControlKind::TextField, 1, 0, "moved here", {}}},
+                            {1002, {ControlKind::TextField, 2, 0, "stayed", {}}}};
+    EXPECT_EQ(ParseRecordBlob(BuildRecordBlob(twice)).values, twice);
 }
 
 TEST(RecordBlob, UnknownKindIsSkippedAsFourteenBytes)
@@ -55,7 +58,7 @@ TEST(RecordBlob, UnknownKindIsSkippedAsFourteenBytes)
     const ParsedRecord parsed = ParseRecordBlob(blob);
     EXPECT_EQ(parsed.invalidKinds, 1);
     ASSERT_EQ(parsed.values.size(), 1u);
-    EXPECT_EQ(parsed.values.at(1002).number, 1u);
+    EXPECT_EQ(parsed.values.find(1002)->second.number, 1u);
 }
 
 TEST(RecordBlob, RecordCutShortKeepsItsWholeEntries)
@@ -65,7 +68,7 @@ TEST(RecordBlob, RecordCutShortKeepsItsWholeEntries)
         const ParsedRecord parsed = ParseRecordBlob(whole.left(size));
         EXPECT_LT(parsed.values.size(), 3u) << size;
         for (const auto& [id, value] : parsed.values)
-            EXPECT_EQ(value, sample().at(id)) << size;
+            EXPECT_EQ(value, sample().find(id)->second) << size;
     }
 }
 
@@ -73,7 +76,7 @@ TEST(RecordBlob, AtMost255EntriesSoTheCountNeverWraps)
 {
     FieldValues many;
     for (int id = 0; id < 300; ++id)
-        many[id] = {ControlKind::CheckBox, 0, 1, {}, {}};
+        many.emplace(id, FieldValue{ControlKind::CheckBox, 0, 1, {}, {}});
     const QByteArray blob = BuildRecordBlob(many);
     EXPECT_EQ(static_cast<std::uint8_t>(blob[0]), 255);
     EXPECT_EQ(ParseRecordBlob(blob).values.size(), 255u);

@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include "designer/generators/resourcedefinitionwriter.h"
 #include "framework/messagerecorder.h"
@@ -17,6 +20,7 @@
 #include "runtime/gui/aboutdialog.h"
 #include "runtime/gui/datetimepicker.h"
 #include "runtime/gui/formwindow.h"
+#include "runtime/gui/numberfield.h"
 #include "runtime/gui/runtimesession.h"
 #include "runtime/gui/runtimestartup.h"
 #include "runtimetestsupport.h"
@@ -45,11 +49,13 @@ protected:
         std::uint32_t extra;
         const char* text;
     };
-    // Starts on a single form without records, its controls numbered from 1001 down the screen.
-    void startSingleForm(std::initializer_list<ControlLine> controls)
+    // Starts on a single form, without records or with them in ONE_/DATA, its controls numbered
+    // from 1001 down the screen.
+    void startSingleForm(std::initializer_list<ControlLine> controls, bool keepsRecords = false)
     {
         kib::ResourceDefinitionWriter writer;
-        ASSERT_TRUE(writer.AddFormDefinition(1000, "0000", "0000", 0, 0, "Single"));
+        ASSERT_TRUE(writer.AddFormDefinition(1000, keepsRecords ? "DATA" : "0000", keepsRecords ? "ONE_" : "0000",
+                                             keepsRecords ? 1 : 0, 0, "Single"));
         std::int32_t id = 1001;
         for (const ControlLine& c : controls) {
             ASSERT_TRUE(writer.AddControlDefinition(1000, id, kib::KindAndAction(c.kind, c.action), 40, 14, 20,
@@ -61,6 +67,13 @@ protected:
     }
 
     FormWindow& window() { return *session->currentWindow(); }
+    // Closes the application as the user does, and starts it again.
+    void restart()
+    {
+        window().close();
+        session.reset();
+        start();
+    }
     template <class W>
     W* control(std::int32_t id)
     {
@@ -85,7 +98,7 @@ protected:
         if (!db || !db.value()->Seek(ce::SeekType::FromBeginning, index))
             return "<none>";
         const auto values = tesr::ParseRecordBlob(db.value()->ReadRecordProperty(0x41).value().value).values;
-        return values.contains(kName) ? values.at(kName).text : QString();
+        return values.contains(kName) ? Field(values, kName).text : QString();
     }
 };
 
@@ -100,9 +113,11 @@ TEST_F(RuntimeSessionTest, FirstFormShowsItsControlsAtTheirPixelsAboveTheMenuBar
     EXPECT_EQ(shop.size(), QSize(240, 320));
     EXPECT_EQ(shop.menuBar()->geometry(), QRect(0, 320 - 26, 240, 26));
     EXPECT_EQ(shop.formArea()->geometry(), QRect(0, 0, 240, 320 - 26));
-    ASSERT_EQ(shop.menuBar()->actions().size(), 1);
-    EXPECT_EQ(shop.menuBar()->actions()[0]->text(), "Help");
-    EXPECT_EQ(shop.menuBar()->actions()[0]->menu()->actions()[0]->text(), "About");
+    ASSERT_EQ(shop.menuBar()->actions().size(), 2);
+    EXPECT_EQ(shop.menuBar()->actions()[0]->text(), "Records");
+    EXPECT_EQ(shop.menuBar()->actions()[0]->menu()->actions()[0]->text(), "Export Shop...");
+    EXPECT_EQ(shop.menuBar()->actions()[1]->text(), "Help");
+    EXPECT_EQ(shop.menuBar()->actions()[1]->menu()->actions()[0]->text(), "About");
 
     auto* label = control<QLabel>(kNameLabel);
     ASSERT_TRUE(label);
@@ -319,7 +334,157 @@ TEST_F(RuntimeSessionTest, MissingDefinitionGivesTheAssertionReport)
     qunsetenv("TESR_DEVICE_ROOT");
     ASSERT_EQ(messages->messages().size(), 1u);
     const auto& report = messages->messages()[0];
-    EXPECT_EQ(report.text, "projects/Tesr/Tesr:115 assertion failure:\nresourceDefn.LoadResourceDefinition()");
+    EXPECT_TRUE(report.text.startsWith("projects/Tesr/Tesr:115 assertion failure:\nresourceDefn.LoadResourceDefinition()\n\n"));
+    // Which file was looked for, and where.
+    for (const QString& part : {QString("Missing.pdr"), QDir::toNativeSeparators(root.path()), QString("TESR_DEVICE_ROOT")})
+        EXPECT_TRUE(report.text.contains(part)) << report.text.toStdString();
     EXPECT_EQ(report.caption, "");
     EXPECT_EQ(report.buttons, framework::MessageButtons::RetryCancel);
+}
+
+TEST_F(RuntimeSessionTest, ClosingTheWindowKeepsWhatWasTyped)
+{
+    // The first application of the help: one field, no buttons.
+    startSingleForm({{3, 0, kib::DataFieldExtraWord("NAME"), ""}}, true);
+    type(1001, "Ann");
+    restart();
+    EXPECT_EQ(control<QLineEdit>(1001)->text(), "Ann");
+    type(1001, "Anne");
+    restart();
+    EXPECT_EQ(control<QLineEdit>(1001)->text(), "Anne");
+    auto db = store.OpenDatabase("ShopDATA_ONE_");
+    ASSERT_TRUE(db);
+    EXPECT_EQ(store.GetDatabaseInfo(db.value()->id()).value().recordCount, 1u);
+
+    // On a record that keeps records too, closing is leaving the form.
+    definition = ParseDefinition(SampleDefinitionFile());
+    start();
+    type(kName, "Bob");
+    restart();
+    EXPECT_EQ(name(), "Bob");
+    EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+TEST_F(RuntimeSessionTest, ANewRecordNobodyTouchedIsNotStored)
+{
+    start();
+    for (int i = 0; i < 10; ++i)
+        click(kNew);
+    click(kGoToNotes);
+    click(kNewShopRecord);
+    click(kFirst);
+    restart();
+    EXPECT_EQ(recordCount(), 0u);
+
+    type(kName, "Ann");
+    for (int i = 0; i < 10; ++i)
+        click(kNew);
+    EXPECT_EQ(recordCount(), 1u);
+    // Duplicate copies what is stored, even when nothing more is typed.
+    click(kFirst);
+    click(kDuplicate);
+    click(kNew);
+    EXPECT_EQ(recordCount(), 2u);
+    EXPECT_EQ(storedName(1), "Ann");
+}
+
+TEST_F(RuntimeSessionTest, ADateOrTimeClearedOnANowFieldStaysCleared)
+{
+    startSingleForm({{3, 0, kib::DataFieldExtraWord("NAME"), ""},
+                     {0x4000, 0, kib::DataFieldExtraWord("WHEN"), ""},
+                     {0x8000, 0, kib::DataFieldExtraWord("TIME"), ""},
+                     {4, 7, 0, "New"},
+                     {4, 8, 0, "First"}},
+                    true);
+    auto* date = control<tesr::DateTimePicker>(1002);
+    auto* time = control<tesr::DateTimePicker>(1003);
+    // A new record starts at now.
+    EXPECT_EQ(date->value().year, QDate::currentDate().year());
+    type(1001, "no date, no time");
+    date->checkBox()->click();
+    time->checkBox()->click();
+    click(1004);
+    EXPECT_TRUE(date->value().isSet()) << "a new record starts at now again";
+    click(1005);
+    EXPECT_FALSE(date->value().isSet());
+    EXPECT_FALSE(time->value().isSet());
+    // Saved again, and after a restart, it is still no date.
+    click(1005);
+    restart();
+    EXPECT_EQ(control<QLineEdit>(1001)->text(), "no date, no time");
+    EXPECT_FALSE(control<tesr::DateTimePicker>(1002)->value().isSet());
+    EXPECT_FALSE(control<tesr::DateTimePicker>(1003)->value().isSet());
+}
+
+TEST_F(RuntimeSessionTest, NumericFieldsTakeOnlyNumbers)
+{
+    start();
+    QLineEdit* quantity = control<QLineEdit>(kQuantity);
+    struct Case {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"twelve", ""}, {"-12.5", "-12.5"}, {"+7", "+7"}, {"1.2.3", "1.23"}, {"3-", "3"}, {"1e5", "15"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QSignalSpy refused(quantity, &QLineEdit::inputRejected);
+        type(kQuantity, c.typed);
+        EXPECT_EQ(quantity->text(), c.shown);
+        EXPECT_EQ(refused.isEmpty(), QString(c.typed) == c.shown);
+    }
+    // The field says why.
+    type(kQuantity, "x");
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), tesr::kNumberFieldHint);
+    // What a record holds is shown as it was stored, without a complaint.
+    QSignalSpy refused(quantity, &QLineEdit::inputRejected);
+    window().setText(kQuantity, "twelve");
+    EXPECT_EQ(quantity->text(), "twelve");
+    EXPECT_TRUE(refused.isEmpty());
+}
+
+TEST_F(RuntimeSessionTest, DatesShowFourDigitYearsAndAreTypedAsOnPaper)
+{
+    start();
+    auto* picker = control<tesr::DateTimePicker>(kDate);
+    QDateTimeEdit* editor = picker->editor();
+    QLineEdit* line = editor->findChild<QLineEdit*>();
+    ASSERT_FALSE(picker->value().isSet());
+    // One click into a field without a date gives it one to change.
+    QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(2, line->height() / 2));
+    ASSERT_TRUE(picker->value().isSet());
+    EXPECT_TRUE(line->text().endsWith(QString::number(QDate::currentDate().year()))) << line->text().toStdString();
+    const int first = QDate::currentDate().year() - 79;
+    EXPECT_TRUE(editor->toolTip().contains(QStringLiteral("%1 to %2").arg(first).arg(first + 99)));
+    const int year85 = first + (85 - first % 100 + 100) % 100;
+    struct Case {
+        const char* typed;
+        QDate date;
+    } cases[] = {
+        {"7/4/85", QDate(year85, 7, 4)},     {"07/04/85", QDate(year85, 7, 4)}, {"12/31/1885", QDate(1885, 12, 31)},
+        {"1/2/07", QDate(2007, 1, 2)},       {"2/3/7", QDate(2007, 2, 3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        editor->setFocus();
+        editor->setSelectedSection(QDateTimeEdit::MonthSection);
+        QTest::keyClicks(editor, c.typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(picker->value().toDateTime().date(), c.date);
+        EXPECT_EQ(line->text(), c.date.toString("M/d/yyyy"));
+    }
+    // Typing into a field without a date works the same; so does a time.
+    picker->clear();
+    editor->setFocus();
+    editor->setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClicks(editor, "5/6/99");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(picker->value().toDateTime().date(), QDate(first + (99 - first % 100 + 100) % 100, 5, 6));
+    auto* time = control<tesr::DateTimePicker>(kTime);
+    time->editor()->setFocus();
+    time->editor()->setSelectedSection(QDateTimeEdit::HourSection);
+    QTest::keyClicks(time->editor(), "10:30");
+    QTest::keyClick(time->editor(), Qt::Key_Return);
+    EXPECT_EQ(time->value().toDateTime().time().toString("H:mm"), "10:30");
 }

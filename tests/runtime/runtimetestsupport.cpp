@@ -79,6 +79,16 @@ QByteArray SampleDefinitionFile()
 
 namespace sharing {
 
+QByteArray FieldCode(std::int32_t form, std::int32_t offset)
+{
+    static const std::map<std::int32_t, const char*> fields{
+        {kText, "TXT"}, {kNumber, "NUM"}, {kTick, "TCK"}, {kDate, "DAT"}, {kTime, "TIM"}};
+    // Details shows the number of Orders, the same field of the same record.
+    const char* forms = "ODPM";
+    const char owner = form == 1100 && offset == kNumber ? 'O' : forms[(form - 1000) / 100];
+    return owner + QByteArray(fields.at(offset));
+}
+
 QByteArray DefinitionFile()
 {
     using kib::DataFieldExtraWord;
@@ -92,11 +102,12 @@ QByteArray DefinitionFile()
         std::int32_t offset;
         std::uint16_t kind;
         std::int32_t left, top, width, height;
-        const char* code;
     };
-    const Field fields[] = {{kText, 3, 22, 40, 96, 14, "TEXT"},  {kNumber, 12, 122, 40, 40, 14, "NUM"},
-                            {kTick, 6, 22, 58, 60, 14, "TICK"},  {kDate, 10, 22, 76, 60, 14, "DATE"},
-                            {kTime, 11, 90, 76, 50, 12, "TIME"}};
+    const Field fields[] = {{kText, 3, 22, 40, 96, 14},
+                            {kNumber, 12, 122, 40, 40, 14},
+                            {kTick, 6, 22, 58, 60, 14},
+                            {kDate, 10, 22, 76, 60, 14},
+                            {kTime, 11, 90, 76, 50, 12}};
     const char* actionCaptions[] = {"Del", ">", "<", "New", "|<", ">|", "Dup", "Clear"};
     const std::uint16_t actions[] = {1, 5, 6, 7, 8, 9, 11, 2};
     kib::ResourceDefinitionWriter writer;
@@ -110,7 +121,7 @@ QByteArray DefinitionFile()
         };
         add(kLabel, 2, 0, QRect(22, 22, 136, 12), 0, "<b>Label</b> & more");
         for (const Field& f : fields)
-            add(f.offset, f.kind, 0, QRect(f.left, f.top, f.width, f.height), DataFieldExtraWord(f.code),
+            add(f.offset, f.kind, 0, QRect(f.left, f.top, f.width, f.height), DataFieldExtraWord(FieldCode(form.id, f.offset)),
                 form.id == 1300 && f.offset == kText ? "start" : "");
         for (int i = 0; i < 8; ++i)
             add(kDelete + i, 4, actions[i], QRect(22 + 34 * (i % 4), 100 + 18 * (i / 4), 32, 14), 0, actionCaptions[i]);
@@ -125,24 +136,11 @@ QByteArray DefinitionFile()
 
 } // namespace sharing
 
-namespace {
-
-// One object of the sample project: its kind as the designer adds it, then what the
-// properties dialog would set. Positions are view pixels, as the definition's controls.
-struct SampleObject {
-    kib::ObjectKind kind;
-    std::uint16_t fieldType;
-    std::int16_t action;
-    std::int32_t left, top, width, height;
-    const char* id;
-    const char* text;
-};
-
-void addForm(kib::CKibDoc& document, const char* name, std::initializer_list<SampleObject> objects)
+int AddProjectForm(kib::CKibDoc& document, const char* name, std::initializer_list<ProjectObject> objects)
 {
     const int index = *document.InsertForm();
     kib::ObjectTable table(&document, index);
-    for (const SampleObject& o : objects) {
+    for (const ProjectObject& o : objects) {
         auto object = kib::CreateNewObject(o.kind);
         object->Init({o.left, o.top, o.left + o.width, o.top + o.height}, o.text, 0, &table);
         object->objectId = o.id;
@@ -155,9 +153,17 @@ void addForm(kib::CKibDoc& document, const char* name, std::initializer_list<Sam
     kib::FormSlot& slot = *document.Form(index);
     slot.name = name;
     slot.image = table.SaveFormImage(true);
+    return index;
 }
 
-} // namespace
+void EditProjectForm(kib::CKibDoc& document, int form, const std::function<void(kib::ObjectTable&)>& edit)
+{
+    kib::FormSlot& formSlot = *document.Form(form);
+    kib::ObjectTable table(&document, form);
+    ASSERT_TRUE(table.LoadFormImage(&*formSlot.image, false));
+    edit(table);
+    formSlot.image = table.SaveFormImage(true);
+}
 
 void BuildSampleProject(kib::CKibDoc& document)
 {
@@ -165,7 +171,7 @@ void BuildSampleProject(kib::CKibDoc& document)
     using A = kib::ButtonAction;
     const auto act = [](A a) { return static_cast<std::int16_t>(a); };
     document.InitializeNewProject();
-    addForm(document, "Shop",
+    AddProjectForm(document, "Shop",
             {{K::Label, 0, 0, 22, 22, 36, 12, "LBL!", "Name:"},
              {K::TextField, 0, 0, 60, 21, 96, 14, "NAME", ""},
              {K::TextField, 3, 0, 60, 38, 40, 14, "QTY", ""},
@@ -188,7 +194,7 @@ void BuildSampleProject(kib::CKibDoc& document)
     shop.primaryDatabaseForm = 1;
     shop.databaseType = "DATA";
     shop.databaseCreator = "SHOP";
-    addForm(document, "Notes",
+    AddProjectForm(document, "Notes",
             {{K::Label, 0, 0, 22, 22, 136, 12, "LBL!", "Notes without records"},
              {K::TextField, 0, 0, 22, 40, 136, 14, "NOTE", ""},
              {K::PushButton, 0, act(A::FirstGotoForm), 22, 160, 40, 14, "", "Back"},
@@ -206,6 +212,15 @@ std::vector<tesr::FieldValues> StoredRecords(ce::ObjectStore& store, const QStri
         records.push_back(read ? tesr::ParseRecordBlob(read.value().value).values : tesr::FieldValues{});
     }
     return records;
+}
+
+tesr::FieldValue Field(const tesr::FieldValues& values, std::int32_t controlId)
+{
+    const auto found = values.find(controlId);
+    if (found != values.end())
+        return found->second;
+    ADD_FAILURE() << "no entry for control " << controlId;
+    return {};
 }
 
 QString StoreIntegrity(const QString& file)

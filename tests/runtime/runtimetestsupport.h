@@ -3,15 +3,18 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <vector>
 
+#include "designer/objects/objectkind.h"
 #include "runtime/core/fieldvalue.h"
 #include "runtime/core/formcontrols.h"
 #include "runtime/definition/resourcedefinition.h"
 
 namespace kib {
 class CKibDoc;
+class ObjectTable;
 }
 namespace ce {
 class ObjectStore;
@@ -78,8 +81,27 @@ enum Offset : std::int32_t {
     kGotoWithNew = 30, // + target form slot
 };
 inline bool KeepsRecords(std::int32_t form) { return form != 1300; }
+// Each form's fields have IDs of their own ("OTXT", "DTXT", ...), but for the number on Details,
+// which is the number of Orders ("ONUM").
+QByteArray FieldCode(std::int32_t form, std::int32_t offset);
 QByteArray DefinitionFile();
 } // namespace sharing
+
+// One object of a project: its kind as the designer adds it, then what the properties dialog
+// would set. Positions are view pixels, as the definition's controls.
+struct ProjectObject {
+    kib::ObjectKind kind;
+    std::uint16_t fieldType;
+    std::int16_t action;
+    std::int32_t left, top, width, height;
+    const char* id;
+    const char* text;
+};
+// Inserts a form with these objects, in slot order, as the designer stores it; gives its slot.
+int AddProjectForm(kib::CKibDoc& document, const char* name, std::initializer_list<ProjectObject> objects);
+// Changes the objects of a form and stores the form again, as closing its window does: after an
+// object is deleted, the objects after it move up a slot.
+void EditProjectForm(kib::CKibDoc& document, int form, const std::function<void(kib::ObjectTable&)>& edit);
 
 // The same sample as a designer project, from which Pocket PC generation makes the same
 // forms and controls, but for the button that goes to a form with a new record, which the
@@ -91,6 +113,8 @@ tesr::ResourceDefinition ParseDefinition(const QByteArray& file, const QString& 
 // Every record of the database in `store`, in order: each record's entries by control ID
 // (none for a record that holds no entries).
 std::vector<tesr::FieldValues> StoredRecords(ce::ObjectStore& store, const QString& database);
+// The entry stored under `controlId` (an empty one, reported as a failure, when there is none).
+tesr::FieldValue Field(const tesr::FieldValues& values, std::int32_t controlId);
 // SQLite's own check of a store's file: "ok" when every page and index is consistent. The file
 // is opened for writing, so that a journal left by a killed writer is rolled back first.
 QString StoreIntegrity(const QString& file);

@@ -56,7 +56,7 @@ protected:
         const auto all = records(database);
         if (index >= all.size())
             return "<no record>";
-        return all[index].contains(controlId) ? all[index].at(controlId).text : "<no entry>";
+        return all[index].contains(controlId) ? testsupport::Field(all[index], controlId).text : "<no entry>";
     }
 };
 
@@ -107,9 +107,9 @@ TEST_F(SharedFormsTest, EnteringAFormAgainShowsItsControlsAsMadeNotAsLastLeft)
     // Nothing of record 1 reached record 0 on the saves on the way.
     const auto stored = records("ShopDATA_SHOP");
     ASSERT_EQ(stored.size(), 2u);
-    EXPECT_FALSE(stored[0].at(kOrders + kDate).dateTime.isSet());
-    EXPECT_EQ(stored[0].at(kOrders + kTick).number, 0u);
-    EXPECT_EQ(stored[1].at(kOrders + kDate).dateTime, kNewYear);
+    EXPECT_FALSE(testsupport::Field(stored[0], kOrders + kDate).dateTime.isSet());
+    EXPECT_EQ(testsupport::Field(stored[0], kOrders + kTick).number, 0u);
+    EXPECT_EQ(testsupport::Field(stored[1], kOrders + kDate).dateTime, kNewYear);
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 
@@ -119,7 +119,9 @@ TEST_F(SharedFormsTest, FormsSharingADatabaseKeepEachOthersFieldsInTheRecord)
     type(kNumber, "3");
     click(kFirst); // stored as record 0
     gotoForm(kDetails);
-    EXPECT_EQ(text(kText), ""); // Details shows record 0, whose fields are all Orders'
+    // Details shows record 0: its own text is empty, its number is the one Orders stored.
+    EXPECT_EQ(text(kText), "");
+    EXPECT_EQ(text(kNumber), "3");
     type(kText, "fragile");
     gotoForm(kOrders); // Details saves record 0 on leaving
     EXPECT_EQ(text(kText), "Ann");
@@ -127,15 +129,21 @@ TEST_F(SharedFormsTest, FormsSharingADatabaseKeepEachOthersFieldsInTheRecord)
     EXPECT_EQ(storedText("ShopDATA_SHOP", 0, kOrders + kText), "Ann");
     EXPECT_EQ(storedText("ShopDATA_SHOP", 0, kOrders + kNumber), "3");
     EXPECT_EQ(storedText("ShopDATA_SHOP", 0, kDetails + kText), "fragile");
+    ASSERT_EQ(records("ShopDATA_SHOP")[0].size(), 5u + 1u) << "the number is one field, not two";
 
-    // Orders saving the record again keeps Details' entry, and emptying its own field drops
-    // only that entry.
+    // Orders saving the record again keeps Details' entry, and emptying the number drops it on
+    // both forms.
     type(kNumber, "");
     click(kNext);
     gotoForm(kDetails);
     EXPECT_EQ(text(kText), "fragile");
+    EXPECT_EQ(text(kNumber), "");
     EXPECT_EQ(storedText("ShopDATA_SHOP", 0, kOrders + kText), "Ann");
     EXPECT_EQ(storedText("ShopDATA_SHOP", 0, kOrders + kNumber), "<no entry>");
+    // Changed on Details, the number is Orders' again.
+    type(kNumber, "7");
+    gotoForm(kOrders);
+    EXPECT_EQ(text(kNumber), "7");
 
     // A form with its own database does not touch the shared one.
     gotoForm(kPlaces);
@@ -144,6 +152,24 @@ TEST_F(SharedFormsTest, FormsSharingADatabaseKeepEachOthersFieldsInTheRecord)
     ASSERT_EQ(records("ShopDATA_SHOP").size(), 1u);
     EXPECT_EQ(storedText("ShopPLAC_SHOP", 0, kPlaces + kText), "Harbour");
     EXPECT_EQ(storedText("ShopDATA_SHOP", 0, kDetails + kText), "fragile");
+}
+
+TEST_F(SharedFormsTest, DuplicateCopiesTheWholeRecordThenWhatTheFormShows)
+{
+    type(kText, "Ann");
+    click(kFirst);
+    gotoForm(kDetails);
+    type(kText, "fragile");
+    gotoForm(kOrders);
+    // The copy has Details' field too, and the text Orders shows when it is stored.
+    click(kDuplicate);
+    type(kText, "Ann's copy");
+    click(kFirst);
+    const auto stored = records("ShopDATA_SHOP");
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(storedText("ShopDATA_SHOP", 1, kOrders + kText), "Ann's copy");
+    EXPECT_EQ(storedText("ShopDATA_SHOP", 1, kDetails + kText), "fragile");
+    EXPECT_EQ(storedText("ShopDATA_SHOP", 0, kOrders + kText), "Ann");
 }
 
 TEST_F(SharedFormsTest, RecordActionsOnAFormWithoutRecordsDoNothing)
