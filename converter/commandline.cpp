@@ -51,6 +51,9 @@ const std::vector<CommandForm> kCommandForms{
     {"tesrconv /u ...",
      "Any of these with the text file in UTF-8 instead of the handheld's character set; /u alone opens the "
      "window with UTF-8 text chosen."},
+    {"tesrconv /pull URL FILE.pdb [DATABASE]",
+     "Reads a team's CouchDB database at URL into the Palm database FILE.pdb, which then converts as any other; "
+     "the sign-in comes from TESR_COUCHDB_USER and TESR_COUCHDB_PASSWORD or is asked for."},
     {"tesrconv --help", "Shows this help (also -h and /?)."},
 };
 

@@ -104,7 +104,8 @@ TEST(CommandLine, HelpListsEveryAcceptedForm)
     EXPECT_EQ(ParseCommandLine(QStringLiteral("/home/eve/-h.pdb")).action, Action::ConvertDatabase);
     const QString help = CommandLineHelp();
     for (const char* form : {"tesrconv DATABASE.pdb", "tesrconv /i DEFINITION.xdf", "tesrconv /e DEFINITION.xdf",
-                             "tesrconv /o DEFINITION.xdf", "tesrconv /u", "tesrconv --help"})
+                             "tesrconv /o DEFINITION.xdf", "tesrconv /u", "tesrconv /pull URL FILE.pdb",
+                             "tesrconv --help"})
         EXPECT_TRUE(help.contains(QLatin1String(form))) << form;
     for (const CommandForm& form : kCommandForms)
         EXPECT_TRUE(help.contains(QLatin1String(form.form)) && help.contains(QLatin1String(form.meaning))) << form.form;
