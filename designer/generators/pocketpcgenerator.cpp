@@ -11,7 +11,7 @@
 #include "designer/appcaption.h"
 #include "designer/document/kibdoc.h"
 #include "designer/objects/objecttable.h"
-#include "designer/objects/palmids.h"
+#include "designer/objects/palm/palmids.h"
 #include "designer/objects/pushbuttonobject.h"
 #include "framework/filedialogservice.h"
 #include "framework/messageservice.h"

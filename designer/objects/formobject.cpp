@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "designer/objects/palm/palmids.h"
 #include "formimage.h"
 #include "objectrecord.h"
 #include "objecttable.h"
 #include "palmdb/bytereader.h"
 #include "palmdb/bytewriter.h"
 #include "palmdb/fourcharcode.h"
-#include "palmids.h"
 
 namespace kib {
 

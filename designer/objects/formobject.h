@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bounds.h"
-#include "dialogcontrols.h"
+#include "designer/objects/properties/dialogcontrols.h"
 #include "drawingtools.h"
 #include "loadconversionflags.h"
 #include "objectkind.h"

@@ -4,7 +4,7 @@
 
 #include "designer/document/kibdoc.h"
 #include "designer/objects/objecttable.h"
-#include "designer/objects/palmids.h"
+#include "designer/objects/palm/palmids.h"
 #include "framework/messagerecorder.h"
 
 using namespace kib;

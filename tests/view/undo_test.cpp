@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "designer/commandids.h"
-#include "designer/objects/objectpropertiesdialog.h"
+#include "designer/objects/properties/objectpropertiesdialog.h"
 #include "framework/filedialogservice.h"
 #include "support/modaldialog.h"
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "designer/objects/objecttable.h"
-#include "designer/objects/palmexporttarget.h"
+#include "designer/objects/palm/palmexporttarget.h"
 
 namespace {
 
