@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include <array>
-#include <memory>
 #include <tuple>
 
 #include "designer/appcaption.h"
@@ -28,6 +27,10 @@ namespace kib {
 namespace {
 
 using tesr::RuntimeAction;
+
+// The form definition's word that the Palm application uses for its sort key; the runtime
+// sorts nothing.
+constexpr std::uint32_t kReservedWord = 0;
 
 constexpr std::array<ObjectKind, 9> kShownKinds{
     ObjectKind::Label,       ObjectKind::TextField,    ObjectKind::RadioButton,
@@ -78,32 +81,25 @@ void addControl(ResourceDefinitionWriter& writer, int formIndex, const FormObjec
                                 b.bottom - b.top, b.left, b.top, extra, bytes(object.text));
 }
 
-void addForm(ResourceDefinitionWriter& writer, CKibDoc& document, int index)
+void addForm(ResourceDefinitionWriter& writer, const ProjectData& project, int index)
 {
-    FormSlot& slot = *document.Form(index);
-    slot.sortKey = 0;
-    std::unique_ptr<ObjectTable> unseen;
-    const ObjectTable* objects = slot.liveObjects;
-    if (!objects) {
-        unseen = std::make_unique<ObjectTable>(&document, index);
-        if (slot.image)
-            unseen->LoadFormImage(&*slot.image, false);
-        objects = unseen.get();
-    }
+    const FormSlot& slot = project.forms[std::size_t(index)];
+    ObjectTable objects(nullptr, index);
+    objects.LoadFormImage(slot.image ? &*slot.image : nullptr);
     const int formId = PalmFormId(index);
     const bool keeps = slot.primaryDatabaseForm != 0;
     const std::string type = keeps ? slot.databaseType.substr(0, 4) : "0000";
     const std::string creator = keeps ? slot.databaseCreator.substr(0, 4) : "0000";
     writer.AddFormDefinition(formId, bytes(type), bytes(creator), std::uint32_t(slot.primaryDatabaseForm),
-                             std::uint32_t(slot.sortKey), bytes(slot.name));
+                             kReservedWord, bytes(slot.name));
     for (int k = 0; k < ObjectTable::kSlotCount; ++k)
-        if (const FormObject* object = objects->At(k); object && object->shownState != kNotShown)
+        if (const FormObject* object = objects.At(k))
             addControl(writer, index, *object);
 }
 
 } // namespace
 
-bool GeneratePocketPcApplicationTo(CKibDoc& document, const QString& programPath)
+bool GeneratePocketPcApplicationTo(const CKibDoc& document, const QString& programPath)
 {
     // Refused before anything is written: the runtime's field holds 82 characters.
     const QString definitionName = DefinitionFileName(programPath);
@@ -127,16 +123,17 @@ bool GeneratePocketPcApplicationTo(CKibDoc& document, const QString& programPath
     }
 
     ResourceDefinitionWriter writer;
+    const ProjectData project = document.SavedProject();
     for (int index = 0; index < ProjectData::kFormCount; ++index)
-        if (document.Form(index)->inUse)
-            addForm(writer, document, index);
+        if (project.forms[std::size_t(index)].inUse)
+            addForm(writer, project, index);
     if (!writer.WriteDefinitionFile(DefinitionFilePath(programPath)))
         return false;
     document.TellSharedDatabases({TargetPlatform::PocketPc});
     return true;
 }
 
-std::optional<QString> GeneratePocketPcApplication(CKibDoc& document)
+std::optional<QString> GeneratePocketPcApplication(const CKibDoc& document)
 {
     framework::FileDialogRequest request;
     request.mode = framework::FileDialogRequest::Mode::Save;

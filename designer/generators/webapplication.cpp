@@ -40,10 +40,11 @@ bool MakeFolder(const QString& folder)
 
 } // namespace
 
-bool GenerateWebApplicationTo(CKibDoc& document, const QString& folder)
+bool GenerateWebApplicationTo(const CKibDoc& document, const QString& folder)
 {
     // The browser needs no Palm program code, so missing templates are nothing to tell.
-    const auto prc = BuildPalmApplication(document, TemplatePresence::Optional);
+    const ProjectData project = document.SavedProject();
+    const auto prc = BuildPalmApplication(project, TemplatePresence::Optional);
     if (!prc)
         return false;
     QString error;
@@ -55,7 +56,7 @@ bool GenerateWebApplicationTo(CKibDoc& document, const QString& folder)
     if (!MakeFolder(folder))
         return false;
 
-    const QString appName = framework::FromWindows1252(document.Data().appName);
+    const QString appName = framework::FromWindows1252(project.appName);
     const QByteArray page = BuildWebPage(appName, *prc, *runtime);
     std::vector<std::pair<QString, QByteArray>> files{
         {QStringLiteral("index.html"), page},
@@ -65,7 +66,7 @@ bool GenerateWebApplicationTo(CKibDoc& document, const QString& folder)
     files.emplace_back(QStringLiteral("sw.js"),
                        BuildServiceWorker(*FindWebRuntimeFile(*runtime, kWebRuntimeServiceWorker), page));
     for (const int size : kWebIconSizes)
-        files.emplace_back(QStringLiteral("icon-%1.png").arg(size), WebIconPng(document.Data().icon, size));
+        files.emplace_back(QStringLiteral("icon-%1.png").arg(size), WebIconPng(project.icon, size));
 
     const QDir out(folder);
     for (const auto& [name, bytes] : files) {
@@ -77,7 +78,7 @@ bool GenerateWebApplicationTo(CKibDoc& document, const QString& folder)
     return true;
 }
 
-std::optional<QString> GenerateWebApplication(CKibDoc& document)
+std::optional<QString> GenerateWebApplication(const CKibDoc& document)
 {
     framework::FileDialogRequest request;
     request.mode = framework::FileDialogRequest::Mode::Folder;

@@ -15,10 +15,10 @@ class CKibDoc;
 
 // The menu command: asks for the folder, then generates. The folder written, none when
 // cancelled or failed.
-std::optional<QString> GenerateWebApplication(CKibDoc& document);
+std::optional<QString> GenerateWebApplication(const CKibDoc& document);
 
 // Writes the application into `folder`, creating it when needed. Failures are told to the
 // user; true when every file was written.
-bool GenerateWebApplicationTo(CKibDoc& document, const QString& folder);
+bool GenerateWebApplicationTo(const CKibDoc& document, const QString& folder);
 
 } // namespace kib

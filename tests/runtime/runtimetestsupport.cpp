@@ -154,7 +154,7 @@ void addForm(kib::CKibDoc& document, const char* name, std::initializer_list<Sam
     }
     kib::FormSlot& slot = *document.Form(index);
     slot.name = name;
-    slot.image = table.SaveFormImage(true);
+    slot.image = table.SaveFormImage();
 }
 
 } // namespace
