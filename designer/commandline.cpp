@@ -26,13 +26,13 @@ const auto kSyncUrlOption = QStringLiteral("--sync-url");
 constexpr std::array kHeadlessCommands{
     HeadlessCommand{"--generate-palm", "OUTPUT.prc",
                     "Generates the Palm application OUTPUT.prc from the project PROJECT.pfa.",
-                    [](CKibDoc& document, const QString& output, const QString&) {
+                    [](const CKibDoc& document, const QString& output, const QString&) {
                         return GeneratePalmApplicationTo(document, output);
                     }},
     HeadlessCommand{"--generate-pocketpc", "OUTPUT",
                     "Generates the Pocket PC application OUTPUT (a copy of the runtime) and its definition "
                     "file beside it, named after OUTPUT with the extension .pdr.",
-                    [](CKibDoc& document, const QString& output, const QString&) {
+                    [](const CKibDoc& document, const QString& output, const QString&) {
                         return GeneratePocketPcApplicationTo(document, output);
                     }},
     HeadlessCommand{"--generate-web", "OUTDIR",

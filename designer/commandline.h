@@ -15,7 +15,7 @@ struct HeadlessCommand {
     const char* option;
     const char* outputName; // how the help names the output argument
     const char* description;
-    bool (*generate)(CKibDoc& document, const QString& outputPath, const QString& syncUrl);
+    bool (*generate)(const CKibDoc& document, const QString& outputPath, const QString& syncUrl);
     bool takesSyncUrl = false; // --sync-url URL may go with it
 };
 

@@ -11,6 +11,9 @@ IconStrokeCommand::IconStrokeCommand(CKibDoc& document, const IconBytes& before,
 
 void IconStrokeCommand::Apply(const IconBytes& icon)
 {
+    // The stroke is drawn into the icon as it is made; pushing it then changes nothing.
+    if (document_.Data().icon == icon)
+        return;
     document_.Data().icon = icon;
     document_.UpdateAllViews(CKibDoc::kIconChanged);
 }

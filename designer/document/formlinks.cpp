@@ -46,33 +46,27 @@ bool RelinkObjects(const ObjectTable& objects, const std::string& formName, cons
     return changed;
 }
 
-// The objects of a form without a view are read from its image, which is rebuilt, as
-// closing a view would, only when a link changed.
-void RelinkStoredForm(FormSlot& slot, int index, const Retarget& retarget, std::vector<std::string>& lost)
+// The objects are read from the form's image, which is rebuilt only when a link changed, so
+// that the forms without links keep their images byte for byte.
+void RelinkForm(FormSlot& slot, int index, const Retarget& retarget, std::vector<std::string>& lost)
 {
     if (!slot.image)
         return;
     ObjectTable objects(nullptr, index);
-    objects.LoadFormImage(&*slot.image, false);
+    objects.LoadFormImage(&*slot.image);
     if (RelinkObjects(objects, slot.name, retarget, lost))
-        slot.image = objects.SaveFormImage(true);
+        slot.image = objects.SaveFormImage();
 }
 
 } // namespace
 
-std::vector<std::string> UnlinkForm(ProjectData& data, int deletedSlot)
+std::vector<std::string> UnlinkForm(FormTable& forms, int deletedSlot)
 {
     const Retarget unlink = [deletedSlot](int slot) { return slot == deletedSlot ? std::nullopt : std::optional(slot); };
     std::vector<std::string> lost;
-    for (int index = 0; index < ProjectData::kFormCount; ++index) {
-        FormSlot& slot = data.forms[static_cast<std::size_t>(index)];
-        if (!slot.inUse || index == deletedSlot)
-            continue;
-        if (slot.liveObjects)
-            RelinkObjects(*slot.liveObjects, slot.name, unlink, lost);
-        else
-            RelinkStoredForm(slot, index, unlink, lost);
-    }
+    for (int index = 0; index < ProjectData::kFormCount; ++index)
+        if (FormSlot& slot = forms[static_cast<std::size_t>(index)]; slot.inUse && index != deletedSlot)
+            RelinkForm(slot, index, unlink, lost);
     return lost;
 }
 
@@ -89,7 +83,7 @@ void RenumberLinksForFile(ProjectData& data)
     std::vector<std::string> lost; // these went nowhere before the save either
     for (int index = 0; index < ProjectData::kFormCount; ++index)
         if (FormSlot& slot = data.forms[static_cast<std::size_t>(index)]; slot.inUse)
-            RelinkStoredForm(slot, index, renumber, lost);
+            RelinkForm(slot, index, renumber, lost);
 }
 
 } // namespace kib

@@ -12,8 +12,6 @@ namespace kib {
 
 class CKibDoc;
 
-// Every form of the project with its objects as they stand, open windows included.
-using FormTable = std::array<FormSlot, ProjectData::kFormCount>;
 // The forms a step changed, each with its slot.
 using FormTableChange = std::vector<std::pair<int, FormSlot>>;
 

@@ -6,13 +6,15 @@
 #include <QFileInfo>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <utility>
+
 #include "designer/appcaption.h"
+#include "formeditcommand.h"
+#include "formlinks.h"
 #include "framework/messageservice.h"
 #include "framework/safefile.h"
 #include "framework/windows1252.h"
-#include "designer/objects/objecttable.h"
-#include "formlinks.h"
-#include "formsnapshot.h"
 #include "projectfile.h"
 #include "shareddatabases.h"
 
@@ -34,8 +36,8 @@ void ConvertFormImages(ProjectData& data, const LoadConversionFlags& flags)
         if (!slot.inUse || !slot.image)
             continue;
         ObjectTable table(nullptr, static_cast<int>(index));
-        table.LoadFormImage(&*slot.image, false, flags);
-        slot.image = table.SaveFormImage(true);
+        table.LoadFormImage(&*slot.image, Placement::AsStored, flags);
+        slot.image = table.SaveFormImage();
     }
 }
 
@@ -48,6 +50,31 @@ QString LostLinksMessage(const std::string& form, const std::vector<std::string>
     return text;
 }
 
+// A form that Insert Form puts into a free slot; modal and mainForm stay as a deleted form
+// left them.
+void MakeNewForm(FormSlot& slot)
+{
+    slot.inUse = true;
+    slot.name = "Unlabled";
+    slot.databaseName = "dbname";
+    slot.databaseType = "data";
+    slot.databaseCreator = "????";
+    slot.image.reset();
+    slot.useDefaultValues = 1;
+    slot.primaryDatabaseForm = 0;
+}
+
+// Deleting keeps the slot's other fields for a form inserted there later.
+void FreeForm(FormSlot& slot)
+{
+    slot.inUse = false;
+    slot.name.clear();
+    slot.databaseName.clear();
+    slot.databaseType.clear();
+    slot.databaseCreator.clear();
+    slot.image.reset();
+}
+
 } // namespace
 
 CKibDoc::CKibDoc(QObject* parent) : QObject(parent)
@@ -56,10 +83,19 @@ CKibDoc::CKibDoc(QObject* parent) : QObject(parent)
     connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { SetModified(!clean); });
 }
 
+CKibDoc::~CKibDoc() = default;
+
 void CKibDoc::InitializeNewProject()
 {
     data_ = ProjectData::NewProject();
+    ForgetObjects();
     undoStack_.clear();
+}
+
+void CKibDoc::ForgetObjects()
+{
+    for (auto& objects : objects_)
+        objects.reset();
 }
 
 FormSlot* CKibDoc::Form(int index)
@@ -67,55 +103,119 @@ FormSlot* CKibDoc::Form(int index)
     return index >= 0 && index < ProjectData::kFormCount ? &data_.forms[static_cast<std::size_t>(index)] : nullptr;
 }
 
+const FormSlot* CKibDoc::Form(int index) const { return const_cast<CKibDoc*>(this)->Form(index); }
+
+const ObjectTable& CKibDoc::Objects(int index) const
+{
+    Q_ASSERT(index >= 0 && index < ProjectData::kFormCount);
+    auto& objects = objects_[static_cast<std::size_t>(index)];
+    if (!objects) {
+        objects = std::make_unique<ObjectTable>(this, index);
+        const FormSlot& slot = data_.forms[static_cast<std::size_t>(index)];
+        if (slot.inUse && slot.image)
+            objects->LoadFormImage(&*slot.image);
+    }
+    return *objects;
+}
+
+ObjectTable& CKibDoc::Objects(int index) { return const_cast<ObjectTable&>(std::as_const(*this).Objects(index)); }
+
+std::unique_ptr<ObjectTable> CKibDoc::Draft(int index) const
+{
+    auto draft = std::make_unique<ObjectTable>(this, index);
+    FormSnapshot{Objects(index).SaveFormImage(), {}}.RestoreInto(*draft);
+    return draft;
+}
+
+bool CKibDoc::EditForm(int index, const QString& name, SlotSet& selection, const FormChange& change)
+{
+    const FormSnapshot before{Objects(index).SaveFormImage(), selection};
+    const std::unique_ptr<ObjectTable> draft = Draft(index);
+    change(*draft, selection);
+    FormSnapshot after{draft->SaveFormImage(), selection};
+    if (after.SameObjectsAs(before))
+        return false;
+    // Pushing the step makes it and marks the project modified, as the history follows the
+    // saved state.
+    undoStack_.push(std::make_unique<FormEditCommand>(*this, index, before, std::move(after), name).release());
+    return true;
+}
+
+void CKibDoc::RestoreObjects(int index, const FormSnapshot& snapshot)
+{
+    snapshot.RestoreInto(Objects(index));
+    emit objectsChanged(index, snapshot.selection);
+}
+
 std::optional<int> CKibDoc::InsertForm()
 {
-    const FormTable before = SnapshotForms();
-    for (int index = 0; index < ProjectData::kFormCount; ++index) {
-        FormSlot& slot = data_.forms[static_cast<std::size_t>(index)];
-        if (slot.inUse)
-            continue;
-        // modal and mainForm stay as a deleted form left them.
-        slot.inUse = true;
-        slot.name = "Unlabled";
-        slot.databaseName = "dbname";
-        slot.databaseType = "data";
-        slot.databaseCreator = "????";
-        slot.image.reset();
-        slot.useDefaultValues = 1;
-        slot.primaryDatabaseForm = 0;
-        // A new form alone is no change to save: its properties dialog's OK is. In a saved
-        // project the step becomes the saved state, without the flag going up and down.
-        const bool saved = !modified_;
+    const FormTable before = CurrentForms();
+    const auto free = std::find_if(before.begin(), before.end(), [](const FormSlot& slot) { return !slot.inUse; });
+    if (free == before.end()) {
+        Tell(QStringLiteral("You have reached the maximum amount of forms."), framework::MessageIcon::Error);
+        return std::nullopt;
+    }
+    const int index = static_cast<int>(free - before.begin());
+    FormTable after = before;
+    MakeNewForm(after[static_cast<std::size_t>(index)]);
+    // A new form alone is no change to save: its properties dialog's OK is. In a saved
+    // project the step becomes the saved state, without the flag going up and down.
+    const bool saved = !modified_;
+    {
         const QSignalBlocker quiet(undoStack_);
-        RecordForms(QStringLiteral("Insert Form"), before);
+        ChangeForms(QStringLiteral("Insert Form"), before, after);
         if (saved)
             undoStack_.setClean();
-        UpdateAllViews(kFormTableChanged);
-        return index;
     }
-    Tell(QStringLiteral("You have reached the maximum amount of forms."), framework::MessageIcon::Error);
-    return std::nullopt;
+    return index;
 }
 
 bool CKibDoc::DeleteForm(int index)
 {
-    FormSlot* slot = Form(index);
-    if (!slot || slot->liveObjects)
+    const FormSlot* slot = Form(index);
+    if (!slot)
         return false;
-    const FormTable before = SnapshotForms();
     const std::string name = slot->name;
-    slot->inUse = false;
-    slot->name.clear();
-    slot->databaseName.clear();
-    slot->databaseType.clear();
-    slot->databaseCreator.clear();
-    slot->image.reset();
-    const std::vector<std::string> lost = UnlinkForm(data_, index);
-    RecordForms(QStringLiteral("Delete Form"), before);
-    UpdateAllViews(kFormTableChanged);
+    const FormTable before = CurrentForms();
+    FormTable after = before;
+    FreeForm(after[static_cast<std::size_t>(index)]);
+    const std::vector<std::string> lost = UnlinkForm(after, index);
+    ChangeForms(QStringLiteral("Delete Form"), before, after);
     if (!lost.empty())
         Tell(LostLinksMessage(name, lost), framework::MessageIcon::Information);
     return true;
+}
+
+bool CKibDoc::ChangeForm(int index, const QString& name, const std::function<void(FormSlot&)>& change)
+{
+    if (!Form(index))
+        return false;
+    const FormTable before = CurrentForms();
+    FormTable after = before;
+    FormSlot& form = after[static_cast<std::size_t>(index)];
+    const std::optional<FormImage> image = form.image;
+    change(form);
+    form.image = image;
+    return ChangeForms(name, before, after);
+}
+
+bool CKibDoc::ChangeForms(const QString& name, const FormTable& before, const FormTable& after)
+{
+    if (after == before)
+        return false;
+    undoStack_.push(std::make_unique<FormTableCommand>(*this, before, after, name).release());
+    return true;
+}
+
+void CKibDoc::RestoreForms(const FormTableChange& forms)
+{
+    for (const auto& [index, form] : forms) {
+        data_.forms[static_cast<std::size_t>(index)] = form;
+        objects_[static_cast<std::size_t>(index)].reset();
+    }
+    UpdateAllViews(kFormTableChanged);
+    for (const auto& [index, form] : forms)
+        emit objectsChanged(index, std::nullopt);
 }
 
 void CKibDoc::TellSharedDatabases(std::initializer_list<TargetPlatform> platforms, std::optional<int> form,
@@ -145,46 +245,16 @@ void CKibDoc::ChangeApplication(ApplicationField field, const ApplicationFields&
     ApplicationFields before = ApplicationFields::Of(data_);
     if (fields == before)
         return;
-    fields.StoreInto(data_);
     undoStack_.push(std::make_unique<ApplicationFieldsCommand>(*this, field, std::move(before), fields).release());
 }
 
-FormTable CKibDoc::SnapshotForms() const
+FormTable CKibDoc::CurrentForms() const
 {
     FormTable forms = data_.forms;
-    for (FormSlot& form : forms)
-        if (form.liveObjects) {
-            form.image = form.liveObjects->SaveFormImage(true);
-            form.liveObjects = nullptr;
-        }
+    for (std::size_t index = 0; index < forms.size(); ++index)
+        if (forms[index].inUse && objects_[index])
+            forms[index].image = objects_[index]->SaveFormImage();
     return forms;
-}
-
-bool CKibDoc::RecordForms(const QString& name, const FormTable& before)
-{
-    const FormTable after = SnapshotForms();
-    if (after == before)
-        return false;
-    undoStack_.push(std::make_unique<FormTableCommand>(*this, before, after, name).release());
-    return true;
-}
-
-void CKibDoc::RestoreForms(const FormTableChange& forms)
-{
-    std::vector<int> removed;
-    for (const auto& [index, form] : forms) {
-        FormSlot& slot = data_.forms[static_cast<std::size_t>(index)];
-        ObjectTable* live = form.inUse ? slot.liveObjects : nullptr;
-        if (slot.liveObjects && !live)
-            removed.push_back(index);
-        slot = form;
-        slot.liveObjects = live;
-        if (live && live->SaveFormImage(true) != form.image)
-            FormSnapshot{form.image, {}}.RestoreInto(*live);
-    }
-    UpdateAllViews(kFormTableChanged);
-    for (const int index : removed)
-        emit formRemoved(index);
 }
 
 void CKibDoc::SetModified(bool modified)
@@ -197,15 +267,20 @@ void CKibDoc::SetModified(bool modified)
 
 void CKibDoc::UpdateAllViews(int hint) { emit updated(hint); }
 
-std::vector<std::uint8_t> CKibDoc::Store()
+std::vector<std::uint8_t> CKibDoc::Store() const
 {
-    for (FormSlot& slot : data_.forms)
-        if (slot.inUse && slot.liveObjects)
-            slot.image = slot.liveObjects->SaveFormImage(true);
-    // The file closes the holes of deleted forms; the links move with their forms.
     ProjectData written = data_;
+    written.forms = CurrentForms();
+    // The file closes the holes of deleted forms; the links move with their forms.
     RenumberLinksForFile(written);
     return WriteProjectFile(written);
+}
+
+ProjectData CKibDoc::SavedProject() const
+{
+    // The file's own reader, so that every rule of the file (closed holes, texts on one line,
+    // capped lengths) holds for generation as it holds after a save.
+    return ReadProjectFile(Store(), ProjectData()).data;
 }
 
 bool CKibDoc::Load(std::span<const std::uint8_t> bytes) { return Load(bytes, {}); }
@@ -232,6 +307,7 @@ bool CKibDoc::Load(std::span<const std::uint8_t> bytes, const QString& fileName)
         ConvertFormImages(read.data, flags);
     }
     data_ = std::move(read.data);
+    ForgetObjects();
     undoStack_.clear();
     return true;
 }

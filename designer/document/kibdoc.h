@@ -4,22 +4,28 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "applicationfields.h"
+#include "designer/objects/objecttable.h"
 #include "formdatabase.h"
+#include "formsnapshot.h"
 #include "formtablecommand.h"
 #include "projectdata.h"
 
 namespace kib {
 
-// The project document: the application's properties, its icon and the table of 64 forms,
-// each holding its objects as a form image. Views listen to its signals; the designer
-// views link their object tables into the form slots while they are open.
+// The project document: the application's properties, its icon and the table of 64 forms.
+// Each form's objects live in one object table that the document loads from the form's
+// stored image on first use; views show those tables and change them only through steps
+// of the history. Views listen to its signals.
 class CKibDoc : public QObject {
     Q_OBJECT
 
@@ -30,14 +36,33 @@ public:
     static constexpr int kApplicationChanged = 4;
 
     explicit CKibDoc(QObject* parent = nullptr);
+    ~CKibDoc() override;
 
     // Every field to its new-project value, the icon from "defico.dat".
     void InitializeNewProject();
 
     ProjectData& Data() { return data_; }
     const ProjectData& Data() const { return data_; }
-    // The slot, or null outside 0 to 63.
+    // The slot, or null outside 0 to 63. Its image is what the file last held for the form:
+    // once the form's objects are loaded, Objects() is the truth.
     FormSlot* Form(int index);
+    const FormSlot* Form(int index) const;
+
+    // The objects of the form in slot `index` (0 to 63), read from its image on first use.
+    ObjectTable& Objects(int index);
+    const ObjectTable& Objects(int index) const;
+    // A copy of those objects for a change or a drag to work on; the form keeps its own.
+    std::unique_ptr<ObjectTable> Draft(int index) const;
+
+    // A change of the objects of form `index` as a step of the history called `name`.
+    // `change` works on a copy of the objects and on the slots the caller has selected; the
+    // step then puts the copy into the form, and undo and redo bring the selection back with
+    // the objects. Nothing is recorded when the objects did not change (false); `selection`
+    // is what the change left either way.
+    using FormChange = std::function<void(ObjectTable& objects, SlotSet& selection)>;
+    bool EditForm(int index, const QString& name, SlotSet& selection, const FormChange& change);
+    // Puts a step's objects and selection into the form, as undo and redo do.
+    void RestoreObjects(int index, const FormSnapshot& snapshot);
 
     // Takes the lowest free slot for a new form, as a step of the history, and announces the
     // changed form table; the caller opens its window and its properties dialog, whose OK
@@ -45,22 +70,18 @@ public:
     // returned.
     std::optional<int> InsertForm();
     // Frees the slot, as a step of the history. Buttons and tables of other forms that went
-    // to it lose their link, and one message names them. Refused (false) for a form whose
-    // designer view is open and for a slot outside the table.
+    // to it lose their link, and one message names them. False for a slot outside the table.
     bool DeleteForm(int index);
+    // The properties of form `index` as `change` leaves them (its objects stay), as a step
+    // called `name`; false when nothing changed. Announces the changed form table.
+    bool ChangeForm(int index, const QString& name, const std::function<void(FormSlot&)>& change);
+    // Puts the forms back as a step holds them; a form's loaded objects give way to the
+    // step's image.
+    void RestoreForms(const FormTableChange& forms);
 
     // The application's settings take `fields`, as a step of the history named after `field`;
     // nothing happens when they hold these values already.
     void ChangeApplication(ApplicationField field, const ApplicationFields& fields);
-    // Every form as it stands, with the objects of open windows; what a change of the form
-    // table is recorded against.
-    FormTable SnapshotForms() const;
-    // Records the change of the form table since `before` as a step called `name`; false when
-    // nothing changed. The caller has made the change and announces it.
-    bool RecordForms(const QString& name, const FormTable& before);
-    // Puts the forms back as a step holds them. A form taken away loses its open window:
-    // formRemoved() tells the window to go.
-    void RestoreForms(const FormTableChange& forms);
 
     // Tells the user (information, not a refusal) which record-keeping forms share a database
     // on `platforms`: for generation all of them, after Form Properties those of `form`; and,
@@ -77,10 +98,13 @@ public:
     QUndoStack& UndoStack() { return undoStack_; }
     void UpdateAllViews(int hint);
 
-    // The file's contents for the project as it stands. Forms with an open view are first
-    // stored from their live objects, and keep that image. The file closes the holes that
-    // deleted forms leave; links between forms are written for the slots read back.
-    std::vector<std::uint8_t> Store();
+    // The file's contents for the project as it stands, loaded objects included. The file
+    // closes the holes that deleted forms leave; links between forms are written for the
+    // slots read back.
+    std::vector<std::uint8_t> Store() const;
+    // The project as a file would give it back: what the generators read, so that an
+    // application generated here is the one generated from the saved file.
+    ProjectData SavedProject() const;
     // Replaces the project by the one in `bytes`. Refused versions and damaged files are
     // reported to the user and leave the document as it was. Older versions are converted:
     // each form's objects are read in their old layout and its image is rebuilt.
@@ -98,16 +122,24 @@ public:
 signals:
     void updated(int hint);
     void modifiedChanged(bool modified);
-    // Undo or redo took away the form in slot `index` while its window was open. The window
-    // no longer holds the form's objects and closes without storing them.
-    void formRemoved(int index);
+    // The objects of form `index` changed through a step or gave way to a restored form;
+    // with `selection`, the step's selection comes back too.
+    void objectsChanged(int index, const std::optional<SlotSet>& selection);
 
 private:
+    // Every form as it stands, with its loaded objects as images.
+    FormTable CurrentForms() const;
+    // Records the change from `before` to `after` as a step called `name` and makes it;
+    // false when nothing changed.
+    bool ChangeForms(const QString& name, const FormTable& before, const FormTable& after);
     void SetModified(bool modified);
     // `fileName`, when given, is named in the message about a damaged file.
     bool Load(std::span<const std::uint8_t> bytes, const QString& fileName);
+    void ForgetObjects();
 
     ProjectData data_;
+    // Loaded on first use; a form without an entry has its objects in its image.
+    mutable std::array<std::unique_ptr<ObjectTable>, ProjectData::kFormCount> objects_;
     QUndoStack undoStack_;
     bool modified_ = false;
     bool convertedOnLoad_ = false;

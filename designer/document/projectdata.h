@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "formslot.h"
 
@@ -12,9 +13,12 @@ namespace kib {
 // 0 is white, anything else black.
 using IconBytes = std::array<std::uint8_t, 1024>;
 
+// The project's forms, by slot.
+using FormTable = std::array<FormSlot, 64>;
+
 // Everything a project file stores, with the values of a new project.
 struct ProjectData {
-    static constexpr int kFormCount = 64;
+    static constexpr int kFormCount = std::tuple_size_v<FormTable>;
     // The longest texts a project file gives these fields.
     static constexpr std::size_t kAppNameCapacity = 19;
     static constexpr std::size_t kCreatorIdCapacity = 4;
@@ -28,7 +32,7 @@ struct ProjectData {
     bool reservedFlag = false; // kept in the file, no other effect
     std::string creatorId = "????";
     std::string aboutText = "This App created with Tesselvane";
-    std::array<FormSlot, kFormCount> forms;
+    FormTable forms;
 
     // A new project with the default icon "defico.dat" from the program folder (up to 1024
     // bytes; the icon stays white when the file cannot be read).

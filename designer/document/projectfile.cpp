@@ -100,7 +100,6 @@ FormSlot& NextFreeSlot(ProjectData& data)
 {
     FormSlot& slot = NextFreeSlot(data);
     slot.inUse = true;
-    slot.liveObjects = nullptr;
     slot.name = ReadLine(reader);
     slot.databaseName = ReadLine(reader);
     slot.databaseType = ReadLine(reader);

@@ -6,9 +6,8 @@
 
 namespace kib {
 
-// A change that has been made already, as a step of the project's history: undo puts the
-// state from before it back, redo the state after it. The first redo, which runs as the step
-// is pushed, has nothing left to do.
+// A change as a step of the project's history: redo puts the state after it in place (also
+// as the step is pushed, which is how the change is made), undo the state from before it.
 template <class State>
 class SnapshotCommand : public QUndoCommand {
 public:
@@ -18,20 +17,13 @@ public:
     }
 
     void undo() override { Apply(before_); }
-    void redo() override
-    {
-        if (!std::exchange(firstRedo_, false))
-            Apply(after_);
-    }
+    void redo() override { Apply(after_); }
 
 protected:
     virtual void Apply(const State& state) = 0;
 
     State before_;
     State after_;
-
-private:
-    bool firstRedo_ = true;
 };
 
 } // namespace kib

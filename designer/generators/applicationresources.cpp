@@ -52,21 +52,18 @@ std::vector<std::uint8_t> TintResource()
     return out.take();
 }
 
-void MakeAboutAlertLengthOdd(ProjectData& data)
-{
-    if ((data.appName.size() + data.aboutText.size()) % 2 == 0)
-        data.aboutText += ' ';
-}
-
 std::vector<std::uint8_t> AboutAlertResource(const std::string& appName, const std::string& aboutText)
 {
+    // The button text "OK" goes without its NUL: the container's pad byte after an odd-sized
+    // resource supplies it. A space after the about text makes the size odd where needed.
+    const bool even = (appName.size() + aboutText.size()) % 2 == 0;
     palmdb::ByteWriter out = BigEndian();
     out.writeU16(0); // alert type: information
     out.writeU16(0); // help resource
     out.writeU16(1); // buttons
     out.writeU16(0); // default button
     out.writeCString(appName);
-    out.writeCString(aboutText);
+    out.writeCString(even ? aboutText + ' ' : aboutText);
     out.writeFixedString("OK", 2);
     return out.take();
 }

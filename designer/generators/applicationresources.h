@@ -19,12 +19,8 @@ std::vector<std::uint8_t> VersionResource();
 // "tint": the number 4, which the application's code reads.
 std::vector<std::uint8_t> TintResource();
 
-// The About alert ends with the button text "OK" without its NUL: the container's pad byte
-// after an odd-sized resource supplies it. So the name and the about text must together
-// have an odd length; this appends a space to the about text when they do not. The space
-// stays in the project.
-void MakeAboutAlertLengthOdd(ProjectData& data);
-// "Talt": the About alert, titled with the application name.
+// "Talt": the About alert, titled with the application name. Its size is always odd: the
+// about text gains a space when it and the name together have an even length.
 std::vector<std::uint8_t> AboutAlertResource(const std::string& appName, const std::string& aboutText);
 
 } // namespace kib

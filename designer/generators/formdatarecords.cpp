@@ -10,10 +10,7 @@ namespace {
 constexpr std::size_t kEquationSize = 100;
 constexpr std::size_t kDatabaseNameSize = 32;
 
-bool IsDataObject(const FormObject& object)
-{
-    return object.shownState != kNotShown && object.GetDataFieldCode() != 0;
-}
+bool IsDataObject(const FormObject& object) { return object.GetDataFieldCode() != 0; }
 
 // Calculated fields and table column fields hand their equation to the application.
 bool HasEquation(ObjectKind kind)
@@ -47,17 +44,15 @@ void BuildFormDataRecords(const ObjectTable& objects, palmdb::ByteWriter& record
     }
 }
 
-std::optional<std::vector<std::uint8_t>> BuildFormDataResource(const ProjectData& project, FormSlot& slot,
+std::optional<std::vector<std::uint8_t>> BuildFormDataResource(const ProjectData& project, const FormSlot& slot,
                                                                const ObjectTable& objects)
 {
-    slot.sortKey = 0;
     const int count = CountDataObjects(objects);
     if (count == 0)
         return std::nullopt;
     palmdb::ByteWriter records(palmdb::ByteOrder::BigEndian);
     std::uint32_t sortKey = 0;
     BuildFormDataRecords(objects, records, sortKey);
-    slot.sortKey = static_cast<std::int32_t>(sortKey);
 
     const FormDatabase database = DatabaseOf(project, slot, TargetPlatform::Palm);
     palmdb::ByteWriter out(palmdb::ByteOrder::BigEndian);

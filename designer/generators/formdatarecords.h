@@ -12,7 +12,7 @@ namespace kib {
 class ObjectTable;
 
 // A form's database description ("FmDt"): which Palm database keeps the form's records and
-// one row per data object. Data objects are the shown objects with a data field code.
+// one row per data object. Data objects are the objects with a data field code.
 
 int CountDataObjects(const ObjectTable& objects);
 
@@ -21,9 +21,8 @@ int CountDataObjects(const ObjectTable& objects);
 // its code into `sortKey` when it is the sort field.
 void BuildFormDataRecords(const ObjectTable& objects, palmdb::ByteWriter& records, std::uint32_t& sortKey);
 
-// The whole "FmDt" of the form in `slot`, none for a form without data objects. Sets the
-// slot's sort key.
-std::optional<std::vector<std::uint8_t>> BuildFormDataResource(const ProjectData& project, FormSlot& slot,
+// The whole "FmDt" of the form in `slot`, none for a form without data objects.
+std::optional<std::vector<std::uint8_t>> BuildFormDataResource(const ProjectData& project, const FormSlot& slot,
                                                                const ObjectTable& objects);
 
 } // namespace kib

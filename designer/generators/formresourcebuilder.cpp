@@ -4,8 +4,8 @@
 
 #include "designer/appcaption.h"
 #include "designer/objects/objecttable.h"
-#include "designer/objects/palmformobjects.h"
-#include "designer/objects/palmids.h"
+#include "designer/objects/palm/palmformobjects.h"
+#include "designer/objects/palm/palmids.h"
 #include "framework/messageservice.h"
 
 namespace kib {

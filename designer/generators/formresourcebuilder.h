@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "designer/objects/palmexporttarget.h"
+#include "designer/objects/palm/palmexporttarget.h"
 #include "palmdb/resourcelist.h"
 
 namespace kib {

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QFileInfo>
 
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -11,15 +10,15 @@
 #include "designer/appcaption.h"
 #include "designer/document/kibdoc.h"
 #include "designer/objects/objecttable.h"
-#include "designer/objects/palmids.h"
+#include "designer/objects/palm/palmids.h"
 #include "formdatarecords.h"
 #include "formresourcebuilder.h"
-#include "outputlocation.h"
 #include "framework/filedialogservice.h"
 #include "framework/messageservice.h"
 #include "framework/programfolder.h"
 #include "framework/safefile.h"
 #include "framework/windows1252.h"
+#include "outputlocation.h"
 #include "palmdb/databasewriter.h"
 #include "palmdb/fourcharcode.h"
 #include "templateresource.h"
@@ -76,20 +75,14 @@ void TellMissingTemplates(const std::vector<StandardTemplate>& missing)
              .arg(framework::ProgramFolder(), list));
 }
 
-// The tFRM of one form and, when it has data objects, its FmDt, built from the objects of
-// its open designer view or, without one, from its image loaded into a table never shown.
-void AddFormResources(CKibDoc& document, int index, palmdb::ResourceList& list)
+// The tFRM of one form and, when it has data objects, its FmDt, built from the form's image.
+void AddFormResources(const ProjectData& project, int index, palmdb::ResourceList& list)
 {
-    FormSlot& slot = *document.Form(index);
-    std::unique_ptr<ObjectTable> loaded;
-    const ObjectTable* objects = slot.liveObjects;
-    if (!objects) {
-        loaded = std::make_unique<ObjectTable>(&document, index);
-        loaded->LoadFormImage(slot.image ? &*slot.image : nullptr, false);
-        objects = loaded.get();
-    }
-    std::vector<std::uint8_t> form = BuildFormResource(slot.name, index, *objects, list);
-    std::optional<std::vector<std::uint8_t>> formData = BuildFormDataResource(document.Data(), slot, *objects);
+    const FormSlot& slot = project.forms[static_cast<std::size_t>(index)];
+    ObjectTable objects(nullptr, index);
+    objects.LoadFormImage(slot.image ? &*slot.image : nullptr);
+    std::vector<std::uint8_t> form = BuildFormResource(slot.name, index, objects, list);
+    std::optional<std::vector<std::uint8_t>> formData = BuildFormDataResource(project, slot, objects);
     const auto formId = static_cast<std::uint16_t>(PalmFormId(index));
     list.AddResource(palmdb::FourCharCode("tFRM"), formId, std::move(form));
     if (formData)
@@ -107,10 +100,8 @@ bool IsProjectFile(const CKibDoc& document, const QString& path)
 
 } // namespace
 
-palmdb::ResourceList BuildPalmResources(CKibDoc& document, TemplatePresence standardTemplates)
+palmdb::ResourceList BuildPalmResources(const ProjectData& data, TemplatePresence standardTemplates)
 {
-    ProjectData& data = document.Data();
-    MakeAboutAlertLengthOdd(data);
     palmdb::ResourceList list;
     list.AddResource(palmdb::FourCharCode("tAIN"), kApplicationId, AppNameResource(data.appName));
     list.AddResource(palmdb::FourCharCode("tAIB"), kApplicationId, AppIconResource(data.icon));
@@ -126,15 +117,14 @@ palmdb::ResourceList BuildPalmResources(CKibDoc& document, TemplatePresence stan
     for (int number = 1; number <= kCustomTemplateCount; ++number)
         LoadTemplateResource(list, QStringLiteral("Custom%1.pfd").arg(number));
     for (int index = 0; index < ProjectData::kFormCount; ++index)
-        if (document.Form(index)->inUse)
-            AddFormResources(document, index, list);
+        if (data.forms[static_cast<std::size_t>(index)].inUse)
+            AddFormResources(data, index, list);
     return list;
 }
 
-std::optional<std::vector<std::uint8_t>> BuildPalmApplication(CKibDoc& document, TemplatePresence standardTemplates)
+std::optional<std::vector<std::uint8_t>> BuildPalmApplication(const ProjectData& data, TemplatePresence standardTemplates)
 {
-    palmdb::ResourceList list = BuildPalmResources(document, standardTemplates);
-    const ProjectData& data = document.Data();
+    palmdb::ResourceList list = BuildPalmResources(data, standardTemplates);
     const palmdb::ResourceDatabaseInfo info{data.appName, data.backupBit, palmdb::FourCharCode(data.creatorId)};
     auto bytes = palmdb::WriteResourceDatabase(info, list);
     if (!bytes) {
@@ -144,14 +134,14 @@ std::optional<std::vector<std::uint8_t>> BuildPalmApplication(CKibDoc& document,
     return std::move(bytes).value();
 }
 
-bool GeneratePalmApplicationTo(CKibDoc& document, const QString& path)
+bool GeneratePalmApplicationTo(const CKibDoc& document, const QString& path)
 {
     if (IsProjectFile(document, path)) {
         Tell(QStringLiteral("The application cannot be written over its own project file %1.")
                  .arg(QFileInfo(path).fileName()));
         return false;
     }
-    const auto bytes = BuildPalmApplication(document);
+    const auto bytes = BuildPalmApplication(document.SavedProject());
     if (!bytes)
         return false;
     const QByteArray file(reinterpret_cast<const char*>(bytes->data()), static_cast<qsizetype>(bytes->size()));
@@ -164,7 +154,7 @@ bool GeneratePalmApplicationTo(CKibDoc& document, const QString& path)
     return true;
 }
 
-std::optional<QString> GeneratePalmApplication(CKibDoc& document)
+std::optional<QString> GeneratePalmApplication(const CKibDoc& document)
 {
     framework::FileDialogRequest request;
     request.mode = framework::FileDialogRequest::Mode::Save;

@@ -11,6 +11,7 @@
 namespace kib {
 
 class CKibDoc;
+struct ProjectData;
 
 // Whether the user hears of missing standard program templates: a Palm handheld needs them,
 // a browser does not.
@@ -21,20 +22,21 @@ enum class TemplatePresence { Expected, Optional };
 
 // The menu command: asks for the file (beside the project's file), then generates. The file
 // written; none when cancelled or failed.
-std::optional<QString> GeneratePalmApplication(CKibDoc& document);
+std::optional<QString> GeneratePalmApplication(const CKibDoc& document);
 
-// Generates into `path`, replacing it only once the whole file is written. Failures are
-// told to the user; true when the file was written. The project file is never written;
-// the project in memory may gain a space after its about text and each form's sort key.
-bool GeneratePalmApplicationTo(CKibDoc& document, const QString& path);
+// Generates the project as its saved file holds it into `path`, replacing it only once the
+// whole file is written. Failures are told to the user; true when the file was written.
+// Neither the project file nor the project in memory is written.
+bool GeneratePalmApplicationTo(const CKibDoc& document, const QString& path);
 
-// The resources of the application, in file order (the last added first). `standardTemplates`
-// says whether a missing standard program template is told to the user.
-palmdb::ResourceList BuildPalmResources(CKibDoc& document,
+// The resources of the application of `project` (as CKibDoc::SavedProject gives it), in file
+// order (the last added first). `standardTemplates` says whether a missing standard program
+// template is told to the user.
+palmdb::ResourceList BuildPalmResources(const ProjectData& project,
                                         TemplatePresence standardTemplates = TemplatePresence::Expected);
 
 // The whole .prc file; failures are told to the user and give nothing.
 std::optional<std::vector<std::uint8_t>> BuildPalmApplication(
-    CKibDoc& document, TemplatePresence standardTemplates = TemplatePresence::Expected);
+    const ProjectData& project, TemplatePresence standardTemplates = TemplatePresence::Expected);
 
 } // namespace kib

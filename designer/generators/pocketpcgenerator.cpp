@@ -7,13 +7,12 @@
 #include <algorithm>
 
 #include <array>
-#include <memory>
 #include <tuple>
 
 #include "designer/appcaption.h"
 #include "designer/document/kibdoc.h"
 #include "designer/objects/objecttable.h"
-#include "designer/objects/palmids.h"
+#include "designer/objects/palm/palmids.h"
 #include "designer/objects/pushbuttonobject.h"
 #include "framework/filedialogservice.h"
 #include "framework/messageservice.h"
@@ -31,6 +30,10 @@ namespace kib {
 namespace {
 
 using tesr::RuntimeAction;
+
+// The form definition's word that the Palm application uses for its sort key; the runtime
+// sorts nothing.
+constexpr std::uint32_t kReservedWord = 0;
 
 constexpr std::array<ObjectKind, 9> kShownKinds{
     ObjectKind::Label,       ObjectKind::TextField,    ObjectKind::RadioButton,
@@ -82,28 +85,21 @@ void addControl(ResourceDefinitionWriter& writer, int formIndex, const FormObjec
 }
 
 // Adds the form and its controls; gives what the application leaves out of the form.
-QStringList addForm(ResourceDefinitionWriter& writer, CKibDoc& document, int index)
+QStringList addForm(ResourceDefinitionWriter& writer, const ProjectData& project, int index)
 {
-    FormSlot& slot = *document.Form(index);
-    slot.sortKey = 0;
-    std::unique_ptr<ObjectTable> unseen;
-    const ObjectTable* objects = slot.liveObjects;
-    if (!objects) {
-        unseen = std::make_unique<ObjectTable>(&document, index);
-        if (slot.image)
-            unseen->LoadFormImage(&*slot.image, false);
-        objects = unseen.get();
-    }
+    const FormSlot& slot = project.forms[std::size_t(index)];
+    ObjectTable objects(nullptr, index);
+    objects.LoadFormImage(slot.image ? &*slot.image : nullptr);
     const int formId = PalmFormId(index);
     const bool keeps = slot.primaryDatabaseForm != 0;
     const std::string type = keeps ? slot.databaseType.substr(0, 4) : "0000";
     const std::string creator = keeps ? slot.databaseCreator.substr(0, 4) : "0000";
     writer.AddFormDefinition(formId, bytes(type), bytes(creator), std::uint32_t(slot.primaryDatabaseForm),
-                             std::uint32_t(slot.sortKey), bytes(slot.name));
+                             kReservedWord, bytes(slot.name));
     QStringList omissions;
     for (int k = 0; k < ObjectTable::kSlotCount; ++k) {
-        const FormObject* object = objects->At(k);
-        if (!object || object->shownState == kNotShown)
+        const FormObject* object = objects.At(k);
+        if (!object)
             continue;
         addControl(writer, index, *object);
         if (const QString omission = PocketPcOmission(*object); !omission.isEmpty())
@@ -114,7 +110,7 @@ QStringList addForm(ResourceDefinitionWriter& writer, CKibDoc& document, int ind
 
 } // namespace
 
-bool GeneratePocketPcApplicationTo(CKibDoc& document, const QString& programPath)
+bool GeneratePocketPcApplicationTo(const CKibDoc& document, const QString& programPath)
 {
     // Refused before anything is written: the runtime's field holds 82 characters.
     const QString definitionName = DefinitionFileName(programPath);
@@ -142,9 +138,10 @@ bool GeneratePocketPcApplicationTo(CKibDoc& document, const QString& programPath
 
     ResourceDefinitionWriter writer;
     std::vector<std::pair<QString, QStringList>> omissions;
+    const ProjectData project = document.SavedProject();
     for (int index = 0; index < ProjectData::kFormCount; ++index)
-        if (document.Form(index)->inUse)
-            omissions.emplace_back(framework::FromWindows1252(document.Form(index)->name), addForm(writer, document, index));
+        if (const FormSlot& slot = project.forms[std::size_t(index)]; slot.inUse)
+            omissions.emplace_back(framework::FromWindows1252(slot.name), addForm(writer, project, index));
     if (!writer.WriteDefinitionFile(DefinitionFilePath(programPath)))
         return false;
     if (const QString notice = PocketPcOmissionNotice(omissions); !notice.isEmpty())
@@ -153,7 +150,7 @@ bool GeneratePocketPcApplicationTo(CKibDoc& document, const QString& programPath
     return true;
 }
 
-std::optional<QString> GeneratePocketPcApplication(CKibDoc& document)
+std::optional<QString> GeneratePocketPcApplication(const CKibDoc& document)
 {
     framework::FileDialogRequest request;
     request.mode = framework::FileDialogRequest::Mode::Save;

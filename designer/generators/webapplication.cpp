@@ -55,7 +55,7 @@ bool AddServerFiles(Files& files, const QString& appName, std::span<const std::u
 
 } // namespace
 
-bool GenerateWebApplicationTo(CKibDoc& document, const QString& folder, const QString& syncUrl)
+bool GenerateWebApplicationTo(const CKibDoc& document, const QString& folder, const QString& syncUrl)
 {
     std::optional<teamsync::SyncAddress> sync;
     QString error;
@@ -64,7 +64,8 @@ bool GenerateWebApplicationTo(CKibDoc& document, const QString& folder, const QS
         return false;
     }
     // The browser needs no Palm program code, so missing templates are nothing to tell.
-    const auto prc = BuildPalmApplication(document, TemplatePresence::Optional);
+    const ProjectData project = document.SavedProject();
+    const auto prc = BuildPalmApplication(project, TemplatePresence::Optional);
     if (!prc)
         return false;
     const auto runtime = ReadWebRuntime(framework::ProgramFolder() + QStringLiteral("webruntime/"), &error);
@@ -73,7 +74,7 @@ bool GenerateWebApplicationTo(CKibDoc& document, const QString& folder, const QS
         return false;
     }
 
-    const QString appName = framework::FromWindows1252(document.Data().appName);
+    const QString appName = framework::FromWindows1252(project.appName);
     const QByteArray page = BuildWebPage(appName, *prc, *runtime, sync ? &*sync : nullptr);
     Files files{
         {QStringLiteral("index.html"), page},
@@ -83,7 +84,7 @@ bool GenerateWebApplicationTo(CKibDoc& document, const QString& folder, const QS
     files.emplace_back(QStringLiteral("sw.js"),
                        BuildServiceWorker(*FindWebRuntimeFile(*runtime, kWebRuntimeServiceWorker), page));
     for (const int size : kWebIconSizes)
-        files.emplace_back(QStringLiteral("icon-%1.png").arg(size), WebIconPng(document.Data().icon, size));
+        files.emplace_back(QStringLiteral("icon-%1.png").arg(size), WebIconPng(project.icon, size));
     if (sync && !AddServerFiles(files, appName, *prc, *sync))
         return false;
 
@@ -99,7 +100,7 @@ bool GenerateWebApplicationTo(CKibDoc& document, const QString& folder, const QS
     return true;
 }
 
-std::optional<QString> GenerateWebApplication(CKibDoc& document, const WebGenerationQuestion& ask)
+std::optional<QString> GenerateWebApplication(const CKibDoc& document, const WebGenerationQuestion& ask)
 {
     const std::optional<WebGenerationChoice> choice = ask(RememberedWebGeneration(document.PathName()));
     if (!choice || !GenerateWebApplicationTo(document, choice->folder, choice->syncUrl))

@@ -27,10 +27,10 @@ using WebGenerationQuestion = std::function<std::optional<WebGenerationChoice>(c
 // The menu command: asks, proposing what was chosen for this project the last time (kept in
 // the designer's settings, not in the project), then generates. The folder written, none when
 // cancelled or failed.
-std::optional<QString> GenerateWebApplication(CKibDoc& document, const WebGenerationQuestion& ask);
+std::optional<QString> GenerateWebApplication(const CKibDoc& document, const WebGenerationQuestion& ask);
 
 // Writes the application into `folder`, creating it when needed. Failures are told to the
 // user; true when every file was written.
-bool GenerateWebApplicationTo(CKibDoc& document, const QString& folder, const QString& syncUrl = {});
+bool GenerateWebApplicationTo(const CKibDoc& document, const QString& folder, const QString& syncUrl = {});
 
 } // namespace kib

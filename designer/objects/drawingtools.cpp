@@ -7,7 +7,6 @@
 #include <cmath>
 #include <vector>
 
-#include "bounds.h"
 #include "framework/windows1252.h"
 
 namespace kib {
@@ -132,12 +131,6 @@ void PaintText(QPainter& painter, const QRect& area, const QRect& clip, std::str
         painter.drawText(area, alignment, line);
     }
     painter.restore();
-}
-
-void PaintResizeHandle(QPainter& painter, const Bounds& bounds, bool shown)
-{
-    const QRect handle(bounds.right - 5, bounds.bottom - 5, 5, 5);
-    painter.fillRect(handle, shown ? QColor(Qt::black) : ScreenGreen);
 }
 
 } // namespace kib

@@ -10,8 +10,6 @@ class QPainter;
 
 namespace kib {
 
-struct Bounds;
-
 // The colour of the Palm screen in the designer.
 inline const QColor ScreenGreen{0x99, 0xCC, 0x99};
 
@@ -38,8 +36,5 @@ void PaintLine(QPainter& painter, QPoint from, QPoint to, Ink ink);
 // With Qt::AlignVCenter the letters sit in the middle of `area`, on one line.
 void PaintText(QPainter& painter, const QRect& area, const QRect& clip, std::string_view text, int alignment,
                Ink ink);
-// The 5 by 5 square in the bottom-right corner inside `bounds`: black when shown, screen
-// colour when removed.
-void PaintResizeHandle(QPainter& painter, const Bounds& bounds, bool shown);
 
 } // namespace kib

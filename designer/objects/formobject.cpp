@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "designer/objects/palm/palmids.h"
 #include "formimage.h"
 #include "objectrecord.h"
 #include "objecttable.h"
 #include "palmdb/bytereader.h"
 #include "palmdb/bytewriter.h"
 #include "palmdb/fourcharcode.h"
-#include "palmids.h"
 
 namespace kib {
 
@@ -32,8 +32,6 @@ std::int32_t Coordinate(std::int32_t value)
 
 void FormObject::Init(const Bounds& rect, std::string initialText, int slot, ObjectTable* table)
 {
-    requestedState = kNormal;
-    shownState = kNormal;
     bounds = rect;
     objectId.clear();
     text = std::move(initialText);
@@ -77,8 +75,6 @@ bool FormObject::ReadRecordHeader(const ObjectRecord& record, int slot, ObjectTa
     bounds = {Coordinate(edges[0]), Coordinate(edges[1]), Coordinate(edges[2]), Coordinate(edges[3])};
     slotIndex = slot;
     owner = table;
-    requestedState = kNormal;
-    shownState = kNormal;
     return true;
 }
 
@@ -115,47 +111,9 @@ void FormObject::PaintOwnText(QPainter& painter, Ink ink, int indent) const
 
 void FormObject::Draw(QPainter& painter) const { Paint(painter, Ink::Black); }
 
-void FormObject::Erase(QPainter& painter) const
-{
-    Paint(painter, Ink::Screen);
-    PaintBox(painter, bounds.ToQRect(), Ink::Screen);
-    DrawResizeHandle(painter, false);
-}
-
-void FormObject::Show(QPainter& painter) const
-{
-    if (shownState == kNotShown)
-        return;
-    Draw(painter);
-    if (shownState == kSelected)
-        DrawResizeHandle(painter, true);
-}
-
-void FormObject::DrawResizeHandle(QPainter& painter, bool shown) const { PaintResizeHandle(painter, bounds, shown); }
-
-void FormObject::SetBounds(const Bounds& rect, QPainter* eraseOn)
-{
-    if (eraseOn)
-        Erase(*eraseOn);
-    bounds = rect;
-}
-
 bool FormObject::HitTest(int x, int y) const { return bounds.Contains(x, y); }
 
-bool FormObject::HitResizeHandle(int x, int y) const
-{
-    return x >= bounds.right - 5 && x < bounds.right && y >= bounds.bottom - 5 && y < bounds.bottom;
-}
-
 bool FormObject::IntersectsRect(const Bounds& rect) const { return bounds.Intersects(rect); }
-
-void FormObject::ToggleSelection()
-{
-    if (shownState == kNormal)
-        requestedState = kSelected;
-    else if (shownState == kSelected)
-        requestedState = kNormal;
-}
 
 int FormObject::FormIndex() const { return owner ? std::max(owner->FormIndex(), 0) : 0; }
 

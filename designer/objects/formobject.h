@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bounds.h"
-#include "dialogcontrols.h"
+#include "designer/objects/properties/dialogcontrols.h"
 #include "drawingtools.h"
 #include "loadconversionflags.h"
 #include "objectkind.h"
@@ -21,11 +21,6 @@ class FormImageBuilder;
 class ObjectTable;
 class PalmExportTarget;
 
-// Selection states: what the view wants (requestedState) and what was last drawn (shownState).
-inline constexpr std::int32_t kNotShown = 0;
-inline constexpr std::int32_t kNormal = 1;
-inline constexpr std::int32_t kSelected = 2;
-
 // An element of a form. The designer view, the project file and both generators treat
 // every kind only through the operations declared here.
 class FormObject {
@@ -34,8 +29,6 @@ public:
     FormObject(const FormObject&) = delete;
     FormObject& operator=(const FormObject&) = delete;
 
-    std::int32_t requestedState = kNormal;
-    std::int32_t shownState = kNotShown;
     Bounds bounds;
     std::int32_t slotIndex = 0;
     std::string text;     // label text, caption, popup items; bytes of the single-byte character set
@@ -44,7 +37,7 @@ public:
     // Only push buttons use it, but the properties dialog carries it for every kind.
     PrintDefinition printItems;
 
-    // Used for every new object: both states normal, an empty ID.
+    // Used for every new object: an empty ID.
     void Init(const Bounds& rect, std::string initialText, int slot, ObjectTable* table);
 
     virtual ObjectKind GetKind() const = 0;
@@ -80,19 +73,9 @@ public:
     void SaveRecord(FormImageBuilder& image) const;
 
     void Draw(QPainter& painter) const;
-    // Paints the object away in the screen colour, resize handle included.
-    void Erase(QPainter& painter) const;
-    // Draws the object once it has been shown, with its handle when selected.
-    void Show(QPainter& painter) const;
-    void DrawResizeHandle(QPainter& painter, bool shown) const;
 
-    // Takes the new rectangle, erasing the old one on `eraseOn` if given; the caller redraws.
-    void SetBounds(const Bounds& rect, QPainter* eraseOn = nullptr);
     bool HitTest(int x, int y) const;
-    bool HitResizeHandle(int x, int y) const;
     bool IntersectsRect(const Bounds& rect) const;
-    // Shift-click: flips the wanted state of an object that has been shown.
-    void ToggleSelection();
 
     // The form's slot in the project, from the owning table; 0 without one.
     int FormIndex() const;

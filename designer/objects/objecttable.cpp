@@ -15,7 +15,7 @@ bool IsUsableFirstKind(std::int32_t kind)
 
 } // namespace
 
-ObjectTable::ObjectTable(CKibDoc* document, int formIndex) : document_(document), formIndex_(formIndex) {}
+ObjectTable::ObjectTable(const CKibDoc* document, int formIndex) : document_(document), formIndex_(formIndex) {}
 
 ObjectTable::~ObjectTable() = default;
 
@@ -72,33 +72,36 @@ void ObjectTable::Clear()
         object.reset();
 }
 
-bool ObjectTable::LoadFormImage(const FormImage* image, bool select, const LoadConversionFlags& flags)
+std::optional<SlotSet> ObjectTable::LoadFormImage(const FormImage* image, Placement placement,
+                                                  const LoadConversionFlags& flags)
 {
     if (!image)
-        return false;
+        return std::nullopt;
     ObjectRecordReader records(image->Bytes());
     const auto firstKind = records.FirstKind();
     if (!firstKind || !IsUsableFirstKind(*firstKind))
-        return false;
+        return std::nullopt;
+    SlotSet filled;
     while (const auto record = records.Next()) {
         const auto slot = FirstFreeSlot();
         auto object = CreateObjectForRecord(record->kind);
         if (!slot || !object || !object->LoadRecord(*record, *slot, this, flags))
             continue;
         objects_[static_cast<std::size_t>(*slot)] = std::move(object);
-        if (select) {
-            At(*slot)->requestedState = kSelected;
+        filled.set(static_cast<std::size_t>(*slot));
+        if (placement == Placement::NudgedClear)
             NudgeObject(*slot);
-        }
     }
-    return true;
+    return filled;
 }
 
-std::optional<FormImage> ObjectTable::SaveFormImage(bool all) const
+std::optional<FormImage> ObjectTable::SaveFormImage() const { return SaveFormImage(SlotSet{}.set()); }
+
+std::optional<FormImage> ObjectTable::SaveFormImage(const SlotSet& chosen) const
 {
     FormImageBuilder image;
-    for (const auto& object : objects_)
-        if (object && (all || object->shownState == kSelected))
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (const FormObject* object = At(slot); object && chosen.test(static_cast<std::size_t>(slot)))
             object->SaveRecord(image);
     return image.Finish();
 }
@@ -110,7 +113,7 @@ void ObjectTable::NudgeObject(int slot)
         return;
     for (int other = 0; other < kSlotCount; ++other) {
         const FormObject* object = At(other);
-        if (other == slot || !object || object->shownState == kNotShown || object->bounds.left != moving->bounds.left ||
+        if (other == slot || !object || object->bounds.left != moving->bounds.left ||
             object->bounds.top != moving->bounds.top)
             continue;
         moving->bounds = moving->bounds.Moved(5, 5);

@@ -8,27 +8,31 @@
 #include "formimage.h"
 #include "formobject.h"
 #include "loadconversionflags.h"
+#include "slotset.h"
 
 namespace kib {
 
 class CKibDoc;
 
-// The 64 object slots of one form. An object's slot is part of every ID it gets in a
-// generated application. The designer view owns one while a form's window is open;
-// conversion and the generators use one that is never shown.
+// Where objects read from an image go: as stored, or (a paste) each moved clear of the
+// objects already there.
+enum class Placement { AsStored, NudgedClear };
+
+// The object slots of one form. The project document holds one per form; conversion, the
+// generators and every change of a form work on one of their own.
 class ObjectTable {
 public:
-    static constexpr int kSlotCount = 64;
+    static constexpr int kSlotCount = kObjectSlotCount;
 
-    explicit ObjectTable(CKibDoc* document = nullptr, int formIndex = -1);
+    // `document`, when given, is the project the objects' dialogs list forms from.
+    explicit ObjectTable(const CKibDoc* document = nullptr, int formIndex = -1);
     ~ObjectTable();
     ObjectTable(const ObjectTable&) = delete;
     ObjectTable& operator=(const ObjectTable&) = delete;
 
-    CKibDoc* Document() const { return document_; }
+    const CKibDoc* Document() const { return document_; }
     // The form's slot in the project; -1 while not linked to one.
     int FormIndex() const { return formIndex_; }
-    void SetFormIndex(int formIndex) { formIndex_ = formIndex; }
 
     // The object in `slot`, or null for an empty or invalid slot.
     FormObject* At(int slot) const;
@@ -37,25 +41,29 @@ public:
     // slots are taken, and the object is dropped.
     std::optional<int> Insert(std::unique_ptr<FormObject> object);
     // A new object of the kind, as the add commands make it (its top-left corner at `left`,
-    // `top` when given), moved clear of shown objects that share its corner; none when the
+    // `top` when given), moved clear of the objects that share its corner; none when the
     // table is full or the kind cannot be added.
     std::optional<int> AddNewObject(ObjectKind kind, std::optional<std::pair<int, int>> topLeft = std::nullopt);
     std::unique_ptr<FormObject> Take(int slot);
     void Clear();
 
-    // Creates objects from a form image into the free slots, in record order. With `select`
-    // (paste) each new object is selected and nudged clear of the others. Returns false
-    // when there is no image or its first record has a kind no designer writes.
-    bool LoadFormImage(const FormImage* image, bool select, const LoadConversionFlags& flags = {});
-    // Every object (`all`) or the selected ones, in slot order; none when no object is saved.
-    std::optional<FormImage> SaveFormImage(bool all) const;
-    // Moves the object 5 pixels right and down until no other shown object has the same
-    // top-left corner.
+    // Creates objects from a form image into the free slots, in record order. Returns the
+    // slots filled; none when there is no image or its first record has a kind no designer
+    // writes.
+    std::optional<SlotSet> LoadFormImage(const FormImage* image, Placement placement = Placement::AsStored,
+                                         const LoadConversionFlags& flags = {});
+    // Every object, or those in `chosen`, in slot order; none when no object is saved.
+    std::optional<FormImage> SaveFormImage() const;
+    std::optional<FormImage> SaveFormImage(const SlotSet& chosen) const;
+    // A bool would silently become the set of slot 0 alone.
+    std::optional<FormImage> SaveFormImage(bool) const = delete;
+    // Moves the object 5 pixels right and down until no other object has the same top-left
+    // corner.
     void NudgeObject(int slot);
 
 private:
     std::array<std::unique_ptr<FormObject>, kSlotCount> objects_;
-    CKibDoc* document_;
+    const CKibDoc* document_;
     int formIndex_;
 };
 

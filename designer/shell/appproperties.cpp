@@ -66,27 +66,18 @@ QGroupBox* Group(const QString& title, QLayout* content)
 AppProperties::AppProperties(ProjectWindows& project) : project_(project), document_(project.Document())
 {
     CreateControls();
-    const ProjectData& data = document_.Data();
-    // Filling the fields runs their handlers once: they set the project's title.
-    {
-        const QSignalBlocker once(name_);
-        name_->setText(FromDesignerText(data.appName));
-    }
-    OnNameChanged(name_->text());
-    creator_->setText(FromDesignerText(data.creatorId));
-    about_->setPlainText(FromDesignerText(data.aboutText));
-    backup_->setChecked(data.backupBit);
+    // The fields show the project as it is; only the user's edits change it.
+    ShowApplicationFields();
+    project_.SetTitle(name_->text().left(kNameTitleLength));
     FillFormList();
     connect(&document_, &CKibDoc::updated, this, [this](int hint) {
-        if (hint == CKibDoc::kFormTableChanged)
+        if (hint == CKibDoc::kFormTableChanged && !renaming_)
             FillFormList();
         else if (hint == CKibDoc::kIconChanged)
             preview_->update();
         else if (hint == CKibDoc::kApplicationChanged)
             ShowApplicationFields();
     });
-    // A project just opened counts as unchanged.
-    document_.SetModifiedFlag(false);
 }
 
 AppProperties::~AppProperties() = default;
@@ -311,13 +302,10 @@ void AppProperties::OnFormRenamed(QTableWidgetItem* item)
     if (filling_ || item->column() != 0)
         return;
     const int slot = item->data(kSlotRole).toInt();
-    FormSlot* form = document_.Form(slot);
-    if (!form)
-        return;
-    const FormTable before = document_.SnapshotForms();
-    form->name = ToDesignerText(item->text());
-    project_.SetFormWindowTitle(slot, FromDesignerText(form->name));
-    document_.RecordForms(QStringLiteral("Rename Form"), before);
+    const std::string name = ToDesignerText(item->text());
+    renaming_ = true;
+    document_.ChangeForm(slot, QStringLiteral("Rename Form"), [&name](FormSlot& form) { form.name = name; });
+    renaming_ = false;
 }
 
 void AppProperties::DeleteSelectedForms()

@@ -70,6 +70,8 @@ private:
     QPlainTextEdit* about_ = nullptr;
     QTableWidget* forms_ = nullptr;
     bool filling_ = false;
+    // A name edited in the list is on its way to the project: the list already shows it.
+    bool renaming_ = false;
     bool checkingCreator_ = false;
 };
 

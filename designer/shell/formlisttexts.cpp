@@ -1,6 +1,6 @@
 #include "formlisttexts.h"
 
-#include "designer/objects/palmids.h"
+#include "designer/objects/palm/palmids.h"
 #include "designertext.h"
 
 namespace kib {

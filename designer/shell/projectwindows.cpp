@@ -41,15 +41,14 @@ ProjectWindows::ProjectWindows(CMainFrame& mainFrame, std::unique_ptr<CKibDoc> d
     // Undo and redo rename forms and take them away.
     connect(document_.get(), &CKibDoc::updated, this, [this](int hint) {
         if (hint == CKibDoc::kFormTableChanged)
-            UpdateFormWindowTitles();
+            FollowFormTable();
     });
-    connect(document_.get(), &CKibDoc::formRemoved, this, &ProjectWindows::DropFormWindow);
 }
 
 ProjectWindows::~ProjectWindows()
 {
     closing_ = true;
-    // Windows first: a form's window stores its objects into the document as it ends.
+    // Windows first: their views show the document's objects to the end.
     for (const QPointer<CChildFrame>& frame : windows_)
         delete frame.data();
 }
@@ -160,11 +159,15 @@ void ProjectWindows::OpenIconEditor()
                                  -1, kIconEditorSize);
 }
 
-void ProjectWindows::UpdateFormWindowTitles()
+void ProjectWindows::FollowFormTable()
 {
-    for (int index = 0; index < ProjectData::kFormCount; ++index)
-        if (const FormSlot* slot = document_->Form(index); slot && slot->inUse)
+    for (int index = 0; index < ProjectData::kFormCount; ++index) {
+        const FormSlot* slot = document_->Form(index);
+        if (slot->inUse)
             SetFormWindowTitle(index, FromDesignerText(slot->name));
+        else
+            DropFormWindow(index);
+    }
 }
 
 void ProjectWindows::DropFormWindow(int index)
@@ -172,8 +175,7 @@ void ProjectWindows::DropFormWindow(int index)
     CChildFrame* frame = FormWindow(index);
     if (!frame)
         return;
-    // Later, as the step may have come from this window's own menu; its view no longer holds
-    // the form, so nothing is stored as it goes.
+    // Later, as the step may have come from this window's own menu.
     frame->hide();
     FrameClosed(*frame);
     frame->deleteLater();
@@ -189,19 +191,16 @@ void ProjectWindows::SetFormWindowTitle(int index, const QString& name)
 
 bool ProjectWindows::EditFormProperties(int index)
 {
-    FormSlot* slot = document_->Form(index);
+    const FormSlot* slot = document_->Form(index);
     if (!slot || !slot->inUse)
         return false;
     const ProjectData& data = document_->Data();
     FormPropertiesDialog dialog(*slot, data.appName, data.creatorId, &mainFrame_);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    const FormTable before = document_->SnapshotForms();
-    dialog.StoreInto(*slot);
     // OK always counts as a change, even when the dialog gave back what it was shown.
-    if (!document_->RecordForms(QStringLiteral("Form Properties"), before))
+    if (!document_->ChangeForm(index, QStringLiteral("Form Properties"), [&dialog](FormSlot& form) { dialog.StoreInto(form); }))
         document_->SetModifiedFlag();
-    document_->UpdateAllViews(CKibDoc::kFormTableChanged);
     document_->TellSharedDatabases({TargetPlatform::Palm, TargetPlatform::PocketPc}, index);
     return true;
 }
@@ -314,7 +313,7 @@ void ProjectWindows::CloseProject()
     if (closing_)
         return;
     closing_ = true;
-    // Forms first, so that their objects are stored while the document still lives.
+    // Forms first, while the document they show still lives.
     for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
         if (*it) {
             (*it)->hide();

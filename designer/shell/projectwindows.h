@@ -90,7 +90,8 @@ signals:
 private:
     CChildFrame* AddFrame(CChildFrame::Kind kind, std::unique_ptr<QWidget> view, int formIndex, QSize size);
     void UpdateFrameTitles();
-    void UpdateFormWindowTitles();
+    // Form windows take their forms' new names; those of forms taken away close.
+    void FollowFormTable();
     void DropFormWindow(int index);
     bool SaveTo(const QString& path);
     // The lock for saving to `path`; false when another designer holds it (the user is told).

@@ -58,7 +58,7 @@ void DrawBackground(QPainter& painter, const QSize& area, const DisplaySettings&
 void DrawObjects(QPainter& painter, const ObjectTable& objects)
 {
     for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot)
-        if (const FormObject* object = objects.At(slot); object && object->shownState != kNotShown)
+        if (const FormObject* object = objects.At(slot))
             object->Draw(painter);
 }
 

@@ -30,7 +30,7 @@ struct SurfaceColors {
 // title bar and grid as the settings ask, and the button face right of and below the surface.
 void DrawBackground(QPainter& painter, const QSize& area, const DisplaySettings& settings,
                     const SurfaceColors& colors);
-// Every object that has been shown, in slot order, without selection marks: the view draws
+// Every object, in slot order, without selection marks: the view draws
 // the resize handles over the form at the size of the screen.
 void DrawObjects(QPainter& painter, const ObjectTable& objects);
 // The whole form as it is printed and as its view enlarges it, at one pixel per Palm pixel.

@@ -11,18 +11,17 @@
 #include <algorithm>
 
 #include "designer/commandids.h"
+#include "designer/document/kibdoc.h"
+#include "designer/objects/bitmapobject.h"
+#include "designer/objects/objectfactory.h"
+#include "designer/objects/properties/objectpropertiesdialog.h"
 #include "designersettings.h"
-#include "formeditcommand.h"
 #include "formprinter.h"
 #include "formsurface.h"
 #include "framework/windows1252.h"
-#include "designer/document/kibdoc.h"
 #include "objectarrangement.h"
 #include "objectclipboard.h"
 #include "objectdrag.h"
-#include "designer/objects/bitmapobject.h"
-#include "designer/objects/objectfactory.h"
-#include "designer/objects/objectpropertiesdialog.h"
 #include "pictureimport.h"
 #include "printdialogs.h"
 #include "selectionband.h"
@@ -95,62 +94,53 @@ Bounds Resized(Bounds rect, int dx, int dy) { return ResizeHandles::Dragged(rect
 } // namespace
 
 CKibView::CKibView(CKibDoc& document, int formIndex, QWidget* parent)
-    : QWidget(parent), document_(&document), objects_(&document, formIndex)
+    : QWidget(parent), document_(document), formIndex_(formIndex)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent); // every repaint covers the whole view
     setAcceptDrops(true);
     connect(&DesignerSettings::Instance(), &DesignerSettings::changed, this, qOverload<>(&QWidget::update));
-    // Undo and redo may change this form's objects while its window is open.
-    connect(&document.UndoStack(), &QUndoStack::indexChanged, this, &CKibView::RefreshForm);
-    if (FormSlot* slot = document.Form(formIndex)) {
-        slot->liveObjects = &objects_;
-        if (slot->image)
-            objects_.LoadFormImage(&*slot->image, false);
-    }
+    connect(&document, &CKibDoc::objectsChanged, this, &CKibView::OnObjectsChanged);
 }
 
-CKibView::~CKibView()
-{
-    if (FormSlot* slot = document_ ? document_->Form(FormIndex()) : nullptr; slot && slot->liveObjects == &objects_) {
-        slot->image = objects_.SaveFormImage(true);
-        slot->liveObjects = nullptr;
-    }
-    ShowReadyStatus();
-}
+CKibView::~CKibView() { ShowReadyStatus(); }
 
 const DisplaySettings& CKibView::Settings() const { return DesignerSettings::Instance().Current(); }
 
-void CKibView::MarkModified()
+void CKibView::MarkModified() { document_.SetModifiedFlag(); }
+
+bool CKibView::Edit(const QString& name, const CKibDoc::FormChange& change)
 {
-    if (document_)
-        document_->SetModifiedFlag();
+    SlotSet selection = selection_.Slots();
+    const bool changed = document_.EditForm(formIndex_, name, selection, change);
+    selection_.Set(selection);
+    RefreshForm();
+    return changed;
 }
 
-template <class Change>
-void CKibView::Edit(const QString& name, Change change)
+void CKibView::OnObjectsChanged(int index, const std::optional<SlotSet>& selection)
 {
-    const FormSnapshot before = FormSnapshot::Of(objects_);
-    change();
-    Record(name, before);
+    if (index != formIndex_)
+        return;
+    // A step taken in the middle of a drag (a key of the main window) leaves nothing to drag.
+    if (dragged_) {
+        dragged_.reset();
+        dragMode_ = DragMode::None;
+    }
+    if (selection)
+        selection_.Set(*selection);
+    RefreshForm();
 }
 
-bool CKibView::Record(const QString& name, const FormSnapshot& before)
+void CKibView::Select(const SlotSet& chosen)
 {
-    FormSnapshot after = FormSnapshot::Of(objects_);
-    if (!document_ || after.SameObjectsAs(before))
-        return false;
-    // Pushing the step marks the project modified, as the history follows the saved state.
-    document_->UndoStack().push(
-        std::make_unique<FormEditCommand>(*document_, FormIndex(), before, std::move(after), name).release());
-    return true;
+    selection_.Set(chosen);
+    RefreshForm();
 }
 
 void CKibView::RefreshForm()
 {
-    for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot)
-        if (FormObject* object = objects_.At(slot); object && object->shownState != kNotShown)
-            object->shownState = object->requestedState;
+    selection_.KeepExisting(Objects());
     update();
 }
 
@@ -211,15 +201,12 @@ void CKibView::ZoomCommand(int id)
 
 // ---- Status texts
 
-void CKibView::ShowObjectStatus(int slot)
+void CKibView::ShowObjectStatus(const FormObject& object)
 {
-    const FormObject* object = objects_.At(slot);
-    if (!object)
-        return;
-    QString id = object->objectId.empty() ? QStringLiteral("----") : framework::FromWindows1252(object->objectId);
+    QString id = object.objectId.empty() ? QStringLiteral("----") : framework::FromWindows1252(object.objectId);
     if (Settings().controlsLocked)
         id += QStringLiteral(" | CONTROLS LOCKED!");
-    const Bounds& b = object->bounds;
+    const Bounds& b = object.bounds;
     emit statusMessage(QStringLiteral("x: %1 y: %2  |  w: %3  h: %4  | Field ID: %5  ")
                            .arg(b.left - 20)
                            .arg(b.top - 20)
@@ -240,7 +227,8 @@ void CKibView::paintEvent(QPaintEvent*)
     // The whole form is drawn off-screen at one pixel per Palm pixel and copied in one piece,
     // so that dragging does not flicker; enlarging repeats pixels and never smooths them.
     const QSize area((width() + zoom_ - 1) / zoom_, (height() + zoom_ - 1) / zoom_);
-    QImage frame = RenderForm(objects_, area, Settings(), SurfaceColors::FromPalette(palette()));
+    const ObjectTable& shown = Shown();
+    QImage frame = RenderForm(shown, area, Settings(), SurfaceColors::FromPalette(palette()));
     if (dragMode_ == DragMode::Band && bandDrawn_) {
         QPainter painter(&frame);
         SelectionBand(anchor_, lastPoint_).Paint(painter);
@@ -249,15 +237,14 @@ void CKibView::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRect(QPoint(0, 0), frame.size() * zoom_), frame);
     const ResizeHandles handles(zoom_);
-    for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot)
-        if (const FormObject* object = objects_.At(slot); object && object->shownState == kSelected)
-            handles.Paint(painter, object->bounds, IsGraffitiIndicator(*object));
+    for (const FormObject* object : ObjectsIn(shown, selection_.Slots()))
+        handles.Paint(painter, object->bounds, IsGraffitiIndicator(*object));
 }
 
 void CKibView::Print(QPrinter& printer) const
 {
     // Printing has its own scale, and shows the form without selection marks.
-    PrintFormPicture(printer, RenderForm(objects_, QSize(kSurfaceWidth, kSurfaceHeight), Settings(),
+    PrintFormPicture(printer, RenderForm(Objects(), QSize(kSurfaceWidth, kSurfaceHeight), Settings(),
                                          SurfaceColors::FromPalette(palette())));
 }
 
@@ -266,7 +253,7 @@ void CKibView::Print(QPrinter& printer) const
 int CKibView::TopmostAt(QPoint point) const
 {
     for (int slot = ObjectTable::kSlotCount - 1; slot >= 0; --slot)
-        if (const FormObject* object = objects_.At(slot); object && object->HitTest(point.x(), point.y()))
+        if (const FormObject* object = Objects().At(slot); object && object->HitTest(point.x(), point.y()))
             return slot;
     return -1;
 }
@@ -274,29 +261,27 @@ int CKibView::TopmostAt(QPoint point) const
 void CKibView::SelectAt(QPoint point, bool shift)
 {
     const int top = TopmostAt(point);
-    FormObject* hit = objects_.At(top);
+    const FormObject* hit = Objects().At(top);
     if (shift) {
         if (!hit)
             return;
-        const bool wasSelected = hit->shownState == kSelected;
-        hit->ToggleSelection();
+        const bool wasSelected = selection_.Contains(top);
+        selection_.Toggle(top);
         if (wasSelected)
-            ShowObjectStatus(top);
+            ShowObjectStatus(*hit);
         return;
     }
     // A click on a selected object keeps the whole selection, so that all of it can be dragged.
-    const std::vector<FormObject*> selected = SelectedObjects(objects_);
+    const std::vector<FormObject*> selected = ObjectsIn(Objects(), selection_.Slots());
     const bool onSelected = std::any_of(selected.begin(), selected.end(),
                                         [point](const FormObject* object) { return object->HitTest(point.x(), point.y()); });
-    if (!onSelected) {
-        for (FormObject* object : selected) {
-            object->requestedState = kNormal;
-            ShowReadyStatus();
-        }
+    if (!onSelected && !selected.empty()) {
+        selection_.Clear();
+        ShowReadyStatus();
     }
-    if (hit && hit->shownState == kNormal) {
-        hit->requestedState = kSelected;
-        ShowObjectStatus(top);
+    if (hit && !selection_.Contains(top)) {
+        selection_.Add(top);
+        ShowObjectStatus(*hit);
     }
 }
 
@@ -308,7 +293,7 @@ CKibView::DragMode CKibView::DragModeAt(QPoint point, QPoint widgetPoint) const
     // The last object under the pointer decides, as the objects lie one over the other.
     const ResizeHandles handles(zoom_);
     for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot) {
-        const FormObject* object = objects_.At(slot);
+        const FormObject* object = Objects().At(slot);
         if (!object || !object->HitTest(point.x(), point.y()))
             continue;
         mode = handles.At(object->bounds, widgetPoint, true) && !IsGraffitiIndicator(*object) ? DragMode::Resizing
@@ -324,8 +309,8 @@ std::optional<ResizeHandle> CKibView::SelectedHandleAt(QPoint widgetPoint) const
     // The handles are drawn over every object, so the topmost selected object's count first.
     const ResizeHandles handles(zoom_);
     for (int slot = ObjectTable::kSlotCount - 1; slot >= 0; --slot) {
-        const FormObject* object = objects_.At(slot);
-        if (!object || object->shownState != kSelected || IsGraffitiIndicator(*object))
+        const FormObject* object = Objects().At(slot);
+        if (!object || !selection_.Contains(slot) || IsGraffitiIndicator(*object))
             continue;
         if (const auto handle = handles.At(object->bounds, widgetPoint, false))
             return handle;
@@ -347,7 +332,6 @@ void CKibView::mousePressEvent(QMouseEvent* event)
     const QPoint point = ToView(widgetPoint);
     anchor_ = point;
     bandDrawn_ = false;
-    dragStart_ = FormSnapshot::Of(objects_);
     const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
     if (const auto handle = shift ? std::nullopt : SelectedHandleAt(widgetPoint)) {
         // A handle of the selection resizes all of it, whatever lies under the handle.
@@ -359,12 +343,19 @@ void CKibView::mousePressEvent(QMouseEvent* event)
         dragMode_ = DragModeAt(point, widgetPoint);
         dragHandle_ = ResizeHandle::BottomRight;
     }
-    for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot) {
-        const FormObject* object = objects_.At(slot);
-        dragOrigins_[static_cast<std::size_t>(slot)] =
-            object && object->shownState == kSelected ? std::optional(object->bounds) : std::nullopt;
-    }
+    if (dragMode_ == DragMode::Moving || dragMode_ == DragMode::Resizing)
+        StartDrag();
     lastPoint_ = point;
+}
+
+void CKibView::StartDrag()
+{
+    dragged_ = document_.Draft(formIndex_);
+    for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot) {
+        const FormObject* object = dragged_->At(slot);
+        dragOrigins_[static_cast<std::size_t>(slot)] =
+            object && selection_.Contains(slot) ? std::optional(object->bounds) : std::nullopt;
+    }
 }
 
 void CKibView::DragSelected(QPoint point)
@@ -381,21 +372,21 @@ void CKibView::DragSelected(QPoint point)
         dy = ResizeHandles::NearestStep(reference.top + dy, kGridStep) - reference.top;
     }
     for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot) {
-        FormObject* object = objects_.At(slot);
+        FormObject* object = dragged_ ? dragged_->At(slot) : nullptr;
         const auto& origin = dragOrigins_[static_cast<std::size_t>(slot)];
         if (!object || !origin)
             continue;
         if (dragMode_ == DragMode::Moving) {
-            object->SetBounds(origin->Moved(dx, dy));
+            object->bounds = origin->Moved(dx, dy);
         } else if (!IsGraffitiIndicator(*object)) { // a graffiti indicator keeps the size of the Palm's own
             const Bounds resized = ResizeHandles::Dragged(*origin, dragHandle_, dx, dy);
-            object->SetBounds(snap ? ResizeHandles::Snapped(resized, dragHandle_, kGridStep) : resized);
+            object->bounds = snap ? ResizeHandles::Snapped(resized, dragHandle_, kGridStep) : resized;
         } else {
             continue;
         }
-        ShowObjectStatus(slot);
+        ShowObjectStatus(*object);
     }
-    RefreshForm();
+    update();
 }
 
 void CKibView::mouseMoveEvent(QMouseEvent* event)
@@ -420,13 +411,13 @@ void CKibView::FinishBand(QPoint point, bool shift)
     const Bounds band = SelectionBand(anchor_, point).Rect();
     bandDrawn_ = false;
     for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot) {
-        FormObject* object = objects_.At(slot);
+        const FormObject* object = Objects().At(slot);
         if (!object || !object->IntersectsRect(band))
             continue;
         if (shift)
-            object->ToggleSelection();
+            selection_.Toggle(slot);
         else
-            object->requestedState = kSelected;
+            selection_.Add(slot);
     }
     ShowReadyStatus();
     RefreshForm();
@@ -441,37 +432,47 @@ void CKibView::mouseReleaseEvent(QMouseEvent* event)
     if (dragMode_ == DragMode::Band && bandDrawn_)
         FinishBand(ToView(event->position().toPoint()), event->modifiers().testFlag(Qt::ShiftModifier));
     // The whole drag is one step; a plain click merely selects and is none.
-    if (dragMode_ == DragMode::Moving || dragMode_ == DragMode::Resizing)
-        Record(dragMode_ == DragMode::Moving ? QStringLiteral("Move") : QStringLiteral("Resize"), dragStart_);
+    if (dragged_) {
+        const std::unique_ptr<ObjectTable> dragged = std::move(dragged_);
+        Edit(dragMode_ == DragMode::Moving ? QStringLiteral("Move") : QStringLiteral("Resize"),
+             [&dragged](ObjectTable& objects, SlotSet&) {
+                 for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot)
+                     if (FormObject* object = objects.At(slot); object && dragged->At(slot))
+                         object->bounds = dragged->At(slot)->bounds;
+             });
+    }
     dragMode_ = DragMode::None;
 }
 
 void CKibView::EditPropertiesAt(QPoint point)
 {
-    for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot) {
-        FormObject* object = objects_.At(slot);
-        if (!object || object->shownState != kSelected || !object->HitTest(point.x(), point.y()))
-            continue;
-        EditProperties(slot);
-    }
+    for (const int slot : selection_.InOrder())
+        if (const FormObject* object = Objects().At(slot); object && object->HitTest(point.x(), point.y()))
+            EditProperties(slot);
     RefreshForm();
 }
 
 void CKibView::EditProperties(int slot)
 {
-    const FormSnapshot before = FormSnapshot::Of(objects_);
+    if (!Objects().At(slot))
+        return;
+    bool accepted = false;
+    const bool changed = Edit(QStringLiteral("Properties"), [&](ObjectTable& objects, SlotSet&) {
+        accepted = EditObjectProperties(*objects.At(slot), this);
+    });
     // OK always counts as a change, even when the dialog gave back what it was shown.
-    if (EditObjectProperties(*objects_.At(slot), this) && !Record(QStringLiteral("Properties"), before))
+    if (accepted && !changed)
         MarkModified();
-    ShowObjectStatus(slot);
+    if (const FormObject* object = Objects().At(slot))
+        ShowObjectStatus(*object);
 }
 
 void CKibView::EditFirstSelected()
 {
-    const std::vector<FormObject*> selected = SelectedObjects(objects_);
+    const std::vector<int> selected = selection_.InOrder();
     if (selected.empty())
         return;
-    EditProperties(selected.front()->slotIndex);
+    EditProperties(selected.front());
     RefreshForm();
 }
 
@@ -486,33 +487,31 @@ void CKibView::mouseDoubleClickEvent(QMouseEvent* event)
 void CKibView::SelectAll()
 {
     for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot)
-        if (FormObject* object = objects_.At(slot); object && object->shownState != kNotShown)
-            object->requestedState = kSelected;
+        selection_.Add(slot);
     ShowReadyStatus();
     RefreshForm();
 }
 
 void CKibView::SelectNext(bool backwards)
 {
-    std::vector<int> shown;
+    std::vector<int> present;
     for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot)
-        if (const FormObject* object = objects_.At(slot); object && object->shownState != kNotShown)
-            shown.push_back(slot);
-    if (shown.empty())
+        if (Objects().At(slot))
+            present.push_back(slot);
+    if (present.empty())
         return;
-    const std::vector<FormObject*> selected = SelectedObjects(objects_);
-    const int count = static_cast<int>(shown.size());
+    const std::vector<int> selected = selection_.InOrder();
+    const int count = static_cast<int>(present.size());
     int next = backwards ? count - 1 : 0;
     if (!selected.empty()) {
-        const auto current = std::find(shown.begin(), shown.end(), selected.front()->slotIndex);
-        const int index = static_cast<int>(current - shown.begin());
+        const auto current = std::find(present.begin(), present.end(), selected.front());
+        const int index = static_cast<int>(current - present.begin());
         next = (index + (backwards ? count - 1 : 1)) % count;
     }
-    for (int slot : shown)
-        objects_.At(slot)->requestedState = kNormal;
-    const int chosen = shown[static_cast<std::size_t>(next)];
-    objects_.At(chosen)->requestedState = kSelected;
-    ShowObjectStatus(chosen);
+    const int chosen = present[static_cast<std::size_t>(next)];
+    selection_.Clear();
+    selection_.Add(chosen);
+    ShowObjectStatus(*Objects().At(chosen));
     RefreshForm();
 }
 
@@ -562,14 +561,13 @@ void CKibView::dropEvent(QDropEvent* event)
     AddObject(add->kind, add->step, ToView(event->position().toPoint()));
 }
 
-void CKibView::MoveOrResizeSelected(int dx, int dy, bool resize)
+void CKibView::MoveOrResizeSelected(ObjectTable& objects, int dx, int dy, bool resize)
 {
-    for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot) {
-        FormObject* object = objects_.At(slot);
-        if (!object || object->shownState != kSelected || (resize && IsGraffitiIndicator(*object)))
+    for (FormObject* object : ObjectsIn(objects, selection_.Slots())) {
+        if (resize && IsGraffitiIndicator(*object))
             continue;
-        object->SetBounds(resize ? Resized(object->bounds, dx, dy) : object->bounds.Moved(dx, dy));
-        ShowObjectStatus(slot);
+        object->bounds = resize ? Resized(object->bounds, dx, dy) : object->bounds.Moved(dx, dy);
+        ShowObjectStatus(*object);
     }
 }
 
@@ -588,8 +586,8 @@ void CKibView::keyPressEvent(QKeyEvent* event)
     }
     // The keyboard works with the controls locked: the lock is for the mouse only.
     const bool resize = event->modifiers().testFlag(Qt::ShiftModifier);
-    Edit(resize ? QStringLiteral("Resize") : QStringLiteral("Move"), [&] { MoveOrResizeSelected(dx, dy, resize); });
-    RefreshForm();
+    Edit(resize ? QStringLiteral("Resize") : QStringLiteral("Move"),
+         [&](ObjectTable& objects, SlotSet&) { MoveOrResizeSelected(objects, dx, dy, resize); });
 }
 
 // ---- Commands
@@ -601,31 +599,38 @@ bool CKibView::OnCommand(int id)
         return true;
     }
     if (const auto align = FindCommand(kAlignCommands, id); align != std::end(kAlignCommands)) {
-        Edit(QString::fromLatin1(align->step), [&] { AlignSelected(objects_, align->edge); });
-        RefreshForm();
+        Edit(QString::fromLatin1(align->step),
+             [&](ObjectTable& objects, const SlotSet& selected) { AlignSelected(objects, selected, align->edge); });
         return true;
     }
     switch (id) {
-    case cmd::ImportImage: Edit(QStringLiteral("Import Image"), [this] { ImportImage(); }); return true;
+    case cmd::ImportImage:
+        Edit(QStringLiteral("Import Image"), [this](ObjectTable& objects, SlotSet&) {
+            if (const auto picture = PictureImport::AskAndLoad())
+                AddBitmap(objects, *picture);
+        });
+        return true;
     case cmd::SpaceHorizontally:
     case cmd::SpaceVertically: {
         const bool across = id == cmd::SpaceHorizontally;
-        Edit(across ? QStringLiteral("Space Horizontally") : QStringLiteral("Space Vertically"), [&] {
-            SpaceSelected(objects_, across ? SpaceDirection::Horizontal : SpaceDirection::Vertical);
-        });
-        RefreshForm();
+        Edit(across ? QStringLiteral("Space Horizontally") : QStringLiteral("Space Vertically"),
+             [&](ObjectTable& objects, const SlotSet& selected) {
+                 SpaceSelected(objects, selected, across ? SpaceDirection::Horizontal : SpaceDirection::Vertical);
+             });
         return true;
     }
-    case cmd::Delete: Edit(QStringLiteral("Delete"), [this] { DeleteSelection(); }); return true;
+    case cmd::Delete: DeleteSelection(QStringLiteral("Delete")); return true;
     case cmd::EditCut:
         Copy();
-        Edit(QStringLiteral("Cut"), [this] { DeleteSelection(); });
+        DeleteSelection(QStringLiteral("Cut"));
         return true;
     case cmd::EditCopy: Copy(); return true;
-    case cmd::EditPaste: Edit(QStringLiteral("Paste"), [this] { Paste(); }); return true;
+    case cmd::EditPaste:
     case cmd::Duplicate:
-        Copy();
-        Edit(QStringLiteral("Duplicate"), [this] { Paste(); });
+        if (id == cmd::Duplicate)
+            Copy();
+        Edit(id == cmd::Duplicate ? QStringLiteral("Duplicate") : QStringLiteral("Paste"),
+             [this](ObjectTable& objects, SlotSet& selection) { Paste(objects, selection); });
         return true;
     case cmd::EditSelectAll: SelectAll(); return true;
     case cmd::ZoomIn:
@@ -656,59 +661,51 @@ bool CKibView::OnUpdateCommand(int id, framework::CommandState& state) const
 
 void CKibView::AddObject(ObjectKind kind, const char* step, std::optional<QPoint> where)
 {
-    Edit(QString::fromLatin1(step), [&] {
-        objects_.AddNewObject(kind, where ? std::optional(std::pair(where->x(), where->y())) : std::nullopt);
+    Edit(QString::fromLatin1(step), [&](ObjectTable& objects, SlotSet&) {
+        objects.AddNewObject(kind, where ? std::optional(std::pair(where->x(), where->y())) : std::nullopt);
     });
-    RefreshForm();
 }
 
-void CKibView::AddBitmap(const BitmapPicture& picture)
+void CKibView::AddBitmap(ObjectTable& objects, const BitmapPicture& picture)
 {
-    const auto slot = objects_.Insert(CreateNewObject(ObjectKind::Bitmap));
+    const auto slot = objects.Insert(CreateNewObject(ObjectKind::Bitmap));
     if (!slot)
         return; // the form is full
-    static_cast<BitmapObject*>(objects_.At(*slot))->SetPicture(picture);
-    RefreshForm();
-}
-
-void CKibView::ImportImage()
-{
-    if (const auto picture = PictureImport::AskAndLoad())
-        AddBitmap(*picture);
+    static_cast<BitmapObject*>(objects.At(*slot))->SetPicture(picture);
 }
 
 void CKibView::Copy()
 {
-    if (const auto image = objects_.SaveFormImage(false))
+    if (const auto image = Objects().SaveFormImage(selection_.Slots()))
         ObjectClipboard::PutObjects(*image);
 }
 
-void CKibView::Paste()
+void CKibView::Paste(ObjectTable& objects, SlotSet& selection)
 {
     // A picture wins over copied objects.
     if (const auto picture = ObjectClipboard::Picture()) {
-        AddBitmap(PictureImport::FromImage(*picture));
+        AddBitmap(objects, PictureImport::FromImage(*picture));
         return;
     }
     const auto image = ObjectClipboard::Objects();
     if (!image)
         return;
-    // The pasted objects become the selection, and the text about the old one goes.
-    for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot)
-        if (FormObject* object = objects_.At(slot); object && object->shownState != kNotShown)
-            object->requestedState = kNormal;
+    // The pasted objects become the selection, and the text about the old one goes. A full
+    // form takes nothing in, and is then no different from before: no step.
+    selection.reset();
     ShowReadyStatus();
-    // A full form takes nothing in, and is then no different from before: no step.
-    if (objects_.LoadFormImage(&*image, true))
-        RefreshForm();
+    if (const auto pasted = objects.LoadFormImage(&*image, Placement::NudgedClear))
+        selection = *pasted;
 }
 
-void CKibView::DeleteSelection()
+void CKibView::DeleteSelection(const QString& name)
 {
-    DeleteSelected(objects_);
+    Edit(name, [](ObjectTable& objects, SlotSet& selection) {
+        DeleteSelected(objects, selection);
+        selection.reset();
+    });
     // The status bar spoke of an object that is gone.
     ShowReadyStatus();
-    RefreshForm();
 }
 
 void CKibView::ToggleSetting(int id)

@@ -1,43 +1,46 @@
 #pragma once
 
 #include <QPoint>
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
 
+#include "designer/document/kibdoc.h"
 #include "designer/objects/objecttable.h"
-#include "designer/document/formsnapshot.h"
 #include "framework/commandtarget.h"
 #include "resizehandles.h"
+#include "selection.h"
 
 class QPrinter;
 
 namespace kib {
 
-class CKibDoc;
 struct BitmapPicture;
 struct DisplaySettings;
 
 // The window in which one form is designed: the Palm screen enlarged by a whole zoom factor,
 // the form's objects on it, and the mouse, keyboard and commands that add, select, move,
 // resize, align, delete and copy them. Every change is one step of the project's history.
-// Objects, mouse and keys work in Palm view pixels at every factor. While the view is open
-// its objects are the form's truth; it stores them back into the form's slot when it closes.
+// Objects, mouse and keys work in Palm view pixels at every factor. The objects are the
+// document's; the view shows them, keeps its own selection and changes them only through
+// the document's steps.
 class CKibView : public QWidget, public framework::CommandTarget {
     Q_OBJECT
 
 public:
-    // Links the form's slot to the view's objects and loads the slot's image without
-    // selecting anything.
+    // Shows the form's objects, none of them selected.
     CKibView(CKibDoc& document, int formIndex, QWidget* parent = nullptr);
-    // Stores every object into the slot's image and unlinks the slot.
     ~CKibView() override;
 
-    int FormIndex() const { return objects_.FormIndex(); }
-    ObjectTable& Objects() { return objects_; }
-    // Takes every object's wanted selection state as shown and repaints.
+    int FormIndex() const { return formIndex_; }
+    // The form's objects, as the document holds them.
+    ObjectTable& Objects() const { return document_.Objects(formIndex_); }
+    const Selection& Selected() const { return selection_; }
+    // Selects exactly the objects in `chosen`.
+    void Select(const SlotSet& chosen);
+    // Repaints the form; the selection keeps only slots that still hold an object.
     void RefreshForm();
     // The form as the view draws it, on one page.
     void Print(QPrinter& printer) const;
@@ -83,12 +86,14 @@ private:
 
     const DisplaySettings& Settings() const;
     void MarkModified();
-    // Makes the change `name` one step of the project's history when it changed the form.
-    template <class Change>
-    void Edit(const QString& name, Change change);
-    // The step since `before`; false when the form did not change.
-    bool Record(const QString& name, const FormSnapshot& before);
-    void ShowObjectStatus(int slot);
+    // Makes `change` one step of the project's history called `name`, with the selection;
+    // false when it did not change the form.
+    bool Edit(const QString& name, const CKibDoc::FormChange& change);
+    // A step or a restored form changed the objects of form `index`.
+    void OnObjectsChanged(int index, const std::optional<SlotSet>& selection);
+    // The objects as the view shows them: a drag's preview while one runs.
+    const ObjectTable& Shown() const { return dragged_ ? *dragged_ : Objects(); }
+    void ShowObjectStatus(const FormObject& object);
     void ShowReadyStatus();
 
     // Mouse and keyboard.
@@ -96,10 +101,12 @@ private:
     DragMode DragModeAt(QPoint point, QPoint widgetPoint) const;
     // A handle of a selected object under the widget point: the press resizes the selection.
     std::optional<ResizeHandle> SelectedHandleAt(QPoint widgetPoint) const;
+    // Starts a drag of the selection on a copy of the objects, which the release records.
+    void StartDrag();
     void DragSelected(QPoint point);
     void FinishBand(QPoint point, bool shift);
     void EditPropertiesAt(QPoint point);
-    void MoveOrResizeSelected(int dx, int dy, bool resize);
+    void MoveOrResizeSelected(ObjectTable& objects, int dx, int dy, bool resize);
     void SelectAll();
     // Tab: the selection goes to the next object in slot order, Shift+Tab to the one before.
     void SelectNext(bool backwards);
@@ -112,27 +119,28 @@ private:
     // Commands.
     // A new object of the kind as the step `step`; at `where` (view pixels) when it is dropped there.
     void AddObject(ObjectKind kind, const char* step, std::optional<QPoint> where = std::nullopt);
-    void AddBitmap(const BitmapPicture& picture);
-    void ImportImage();
+    void AddBitmap(ObjectTable& objects, const BitmapPicture& picture);
     void Copy();
-    void Paste();
-    void DeleteSelection();
+    void Paste(ObjectTable& objects, SlotSet& selection);
+    void DeleteSelection(const QString& name);
     void ToggleSetting(int id);
     void PrintWithDialog();
     void PrintPreview();
     void ZoomCommand(int id);
     void FitWindowToForm();
 
-    QPointer<CKibDoc> document_;
-    ObjectTable objects_;
+    CKibDoc& document_;
+    int formIndex_;
+    Selection selection_;
     int zoom_ = 1;
     DragMode dragMode_ = DragMode::None;
     ResizeHandle dragHandle_ = ResizeHandle::BottomRight;
     QPoint anchor_;
     QPoint lastPoint_;
     bool bandDrawn_ = false;
-    // The form as the drag found it: the step it becomes, and the rectangles it starts from.
-    FormSnapshot dragStart_;
+    // While the selection is moved or resized: the objects as the drag shows them, and the
+    // rectangles it started from.
+    std::unique_ptr<ObjectTable> dragged_;
     std::array<std::optional<Bounds>, ObjectTable::kSlotCount> dragOrigins_;
 };
 

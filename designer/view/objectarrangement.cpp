@@ -40,28 +40,28 @@ constexpr SpaceArea kVerticalArea{36, 140};   // below the title bar, less 4
 
 } // namespace
 
-std::vector<FormObject*> SelectedObjects(const ObjectTable& objects)
+std::vector<FormObject*> ObjectsIn(const ObjectTable& objects, const SlotSet& chosen)
 {
-    std::vector<FormObject*> selected;
+    std::vector<FormObject*> found;
     for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot)
-        if (FormObject* object = objects.At(slot); object && object->shownState == kSelected)
-            selected.push_back(object);
-    return selected;
+        if (FormObject* object = objects.At(slot); object && chosen.test(static_cast<std::size_t>(slot)))
+            found.push_back(object);
+    return found;
 }
 
-void AlignSelected(ObjectTable& objects, AlignEdge edge)
+void AlignSelected(ObjectTable& objects, const SlotSet& selectedSlots, AlignEdge edge)
 {
-    const std::vector<FormObject*> selected = SelectedObjects(objects);
+    const std::vector<FormObject*> selected = ObjectsIn(objects, selectedSlots);
     if (selected.size() < 2)
         return;
     const Bounds reference = selected.front()->bounds;
     for (auto it = selected.begin() + 1; it != selected.end(); ++it)
-        (*it)->SetBounds(Aligned((*it)->bounds, reference, edge));
+        (*it)->bounds = Aligned((*it)->bounds, reference, edge);
 }
 
-void SpaceSelected(ObjectTable& objects, SpaceDirection direction)
+void SpaceSelected(ObjectTable& objects, const SlotSet& selectedSlots, SpaceDirection direction)
 {
-    const std::vector<FormObject*> selected = SelectedObjects(objects);
+    const std::vector<FormObject*> selected = ObjectsIn(objects, selectedSlots);
     if (selected.size() < 2)
         return;
     const bool horizontal = direction == SpaceDirection::Horizontal;
@@ -81,16 +81,16 @@ void SpaceSelected(ObjectTable& objects, SpaceDirection direction)
             rect = {position, rect.top, position + rect.Width(), rect.bottom};
         else
             rect = {rect.left, position, rect.right, position + rect.Height()};
-        object->SetBounds(rect);
+        object->bounds = rect;
         position = (horizontal ? rect.right : rect.bottom) + gap;
     }
 }
 
-void DeleteSelected(ObjectTable& objects)
+void DeleteSelected(ObjectTable& objects, const SlotSet& selected)
 {
     std::vector<std::unique_ptr<FormObject>> kept;
     for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot)
-        if (std::unique_ptr<FormObject> object = objects.Take(slot); object && object->shownState != kSelected)
+        if (std::unique_ptr<FormObject> object = objects.Take(slot); object && !selected.test(static_cast<std::size_t>(slot)))
             kept.push_back(std::move(object));
     for (auto& object : kept)
         objects.Insert(std::move(object));

@@ -6,9 +6,9 @@
 
 #include "converter/form1.h"
 #include "converter/form1window.h"
-#include "designer/objects/objectpropertiesdialog.h"
 #include "designer/objects/objecttable.h"
-#include "designer/objects/printconfigurationdialog.h"
+#include "designer/objects/properties/objectpropertiesdialog.h"
+#include "designer/objects/properties/printconfigurationdialog.h"
 #include "designer/shell/aboutdialog.h"
 #include "designer/shell/formpropertiesdialog.h"
 #include "runtime/gui/formwindow.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "designer/document/kibdoc.h"
-#include "designer/objects/objectpropertieseditor.h"
 #include "designer/objects/objecttable.h"
+#include "designer/objects/properties/objectpropertieseditor.h"
 #include "fakedialogcontrols.h"
 #include "framework/messagerecorder.h"
 

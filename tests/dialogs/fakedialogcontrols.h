@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "designer/objects/dialogcontrols.h"
-#include "designer/objects/dialogtemplate.h"
+#include "designer/objects/properties/dialogcontrols.h"
+#include "designer/objects/properties/dialogtemplate.h"
 
 // Dialog controls without widgets: each number holds a text, a check state, an enabled
 // state and a list with a selection, as the controls of a Windows dialog would. Lists start

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "designer/objects/printconfigurationdialog.h"
+#include "designer/objects/properties/printconfigurationdialog.h"
 #include "framework/messagerecorder.h"
 
 using namespace kib;

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "designer/objects/checkboxobject.h"
-#include "designer/objects/dialogtemplate.h"
 #include "designer/objects/graffitiindicatorobject.h"
 #include "designer/objects/labelobject.h"
+#include "designer/objects/properties/dialogtemplate.h"
 #include "designer/objects/pushbuttonobject.h"
 #include "dialogtestsupport.h"
 

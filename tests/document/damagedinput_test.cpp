@@ -40,7 +40,7 @@ std::vector<std::uint8_t> Join(const std::vector<std::vector<std::uint8_t>>& par
 std::vector<std::string> LoadedTexts(const FormImage& image, bool* accepted = nullptr)
 {
     ObjectTable table;
-    const bool ok = table.LoadFormImage(&image, false);
+    const bool ok = table.LoadFormImage(&image).has_value();
     if (accepted)
         *accepted = ok;
     std::vector<std::string> texts;
@@ -115,17 +115,17 @@ TEST(DamagedInput, BrokenRecordFramingStopsTheImageAfterTheGoodRecords)
 TEST(DamagedInput, AnImageWithAnUnusableFirstKindLoadsNothing)
 {
     ObjectTable table;
-    EXPECT_FALSE(table.LoadFormImage(nullptr, false));
+    EXPECT_FALSE(table.LoadFormImage(nullptr));
     const FormImage tiny(std::vector<std::uint8_t>{2, 0});
-    EXPECT_FALSE(table.LoadFormImage(&tiny, false));
+    EXPECT_FALSE(table.LoadFormImage(&tiny));
     const FormImage foreign(Join({Head(21, 60, 12), Label("B"), {0, 0, 0, 0}}));
-    EXPECT_FALSE(table.LoadFormImage(&foreign, false));
+    EXPECT_FALSE(table.LoadFormImage(&foreign));
     EXPECT_FALSE(table.At(0));
 
     // The date and time kind values are usable first kinds, read as fields.
     auto dateField = Record(0x4000, 166, {}, "DATE", 0, HandBytes().i32(116).bytes);
     const FormImage dated = Image({dateField});
-    ASSERT_TRUE(table.LoadFormImage(&dated, false));
+    ASSERT_TRUE(table.LoadFormImage(&dated));
     EXPECT_EQ(table.At(0)->objectId, "DATE");
 }
 
@@ -152,7 +152,7 @@ TEST(DamagedInput, OversizedCountsInsideARecordAreBounded)
                                    Record(8, static_cast<std::int32_t>(50 + bitmap.size()), {}, "PIC1", 0, bitmap),
                                    Record(8, 81, {}, "PIC2", 0, astray)});
     ObjectTable table;
-    ASSERT_TRUE(table.LoadFormImage(&image, false));
+    ASSERT_TRUE(table.LoadFormImage(&image));
     const auto* loadedField = dynamic_cast<const FieldObject*>(table.At(0));
     ASSERT_TRUE(loadedField);
     EXPECT_EQ(loadedField->fieldType, 3);
@@ -173,7 +173,7 @@ TEST(DamagedInput, ExtremeCoordinatesAreHeldToSixteenBits)
     const auto far = Label("far", {INT_MIN, INT_MIN, INT_MAX, INT_MAX});
     ObjectTable table;
     const FormImage image = Image({far, far});
-    ASSERT_TRUE(table.LoadFormImage(&image, true));
+    ASSERT_TRUE(table.LoadFormImage(&image, Placement::NudgedClear));
     EXPECT_EQ(table.At(0)->bounds, (Bounds{-32768, -32768, 32767, 32767}));
     EXPECT_EQ(table.At(1)->bounds, (Bounds{-32763, -32763, 32772, 32772}));
     EXPECT_EQ(table.At(0)->bounds.Width(), 65535);
@@ -187,7 +187,7 @@ TEST(DamagedInput, RandomlyDamagedImagesAreReadSafely)
     for (ObjectKind kind : {ObjectKind::Label, ObjectKind::TextField, ObjectKind::PushButton, ObjectKind::CheckBox,
                             ObjectKind::PopupList, ObjectKind::Table, ObjectKind::Bitmap, ObjectKind::GraffitiIndicator})
         ASSERT_TRUE(source.AddNewObject(kind));
-    const auto valid = source.SaveFormImage(true);
+    const auto valid = source.SaveFormImage();
     ASSERT_TRUE(valid);
     std::mt19937 random(7);
     for (int round = 0; round < 3000; ++round) {
@@ -198,11 +198,11 @@ TEST(DamagedInput, RandomlyDamagedImagesAreReadSafely)
             bytes.resize(random() % bytes.size());
         const FormImage damaged(bytes);
         ObjectTable table;
-        table.LoadFormImage(&damaged, round % 2 == 0);
-        const auto again = table.SaveFormImage(true);
+        table.LoadFormImage(&damaged, round % 2 == 0 ? Placement::NudgedClear : Placement::AsStored);
+        const auto again = table.SaveFormImage();
         ObjectTable reread;
         if (again) {
-            EXPECT_TRUE(reread.LoadFormImage(&*again, false));
+            EXPECT_TRUE(reread.LoadFormImage(&*again));
         }
     }
 }

@@ -46,51 +46,14 @@ TEST(Drawing, APlainObjectIsABlackOutlinedScreenColouredBoxWithinItsBounds)
     auto field = CreateNewObject(ObjectKind::TextField);
     field->bounds = {30, 40, 100, 55};
     Surface surface;
-    surface.paint([&](QPainter& p) { field->Show(p); });
+    surface.paint([&](QPainter& p) { field->Draw(p); });
     EXPECT_TRUE(surface.black(30, 40));
     EXPECT_TRUE(surface.black(99, 54));
     EXPECT_TRUE(surface.green(31, 41));
     EXPECT_TRUE(surface.green(98, 53));
     EXPECT_EQ(surface.at(100, 55), 0xFFFFFFu); // right and bottom are exclusive
     EXPECT_EQ(surface.at(29, 40), 0xFFFFFFu);
-    EXPECT_TRUE(surface.green(94, 49)); // no handle while not selected
-}
-
-TEST(Drawing, ASelectedObjectShowsItsResizeHandle)
-{
-    auto label = CreateNewObject(ObjectKind::Label);
-    label->bounds = {30, 40, 100, 55};
-    label->shownState = kSelected;
-    Surface surface;
-    surface.paint([&](QPainter& p) { label->Show(p); });
-    EXPECT_TRUE(surface.black(95, 50));
-    EXPECT_TRUE(surface.black(97, 52));
-    EXPECT_TRUE(surface.green(94, 52));
-    EXPECT_TRUE(surface.green(97, 49));
-
-    label->shownState = kNotShown;
-    Surface untouched;
-    untouched.paint([&](QPainter& p) { label->Show(p); });
-    EXPECT_FALSE(untouched.anyBlack());
-}
-
-TEST(Drawing, EveryKindErasesEverythingItDrew)
-{
-    const ObjectKind kinds[] = {ObjectKind::Label,      ObjectKind::TextField, ObjectKind::PushButton,
-                                ObjectKind::RadioButton, ObjectKind::CheckBox, ObjectKind::PopupList,
-                                ObjectKind::Table,      ObjectKind::DigitalInk, ObjectKind::GraffitiIndicator,
-                                ObjectKind::Bitmap};
-    for (ObjectKind kind : kinds) {
-        auto object = CreateNewObject(kind);
-        object->bounds = {40, 40, 50, 50}; // small: the ink squares stick out of it
-        object->shownState = kSelected;
-        Surface surface;
-        surface.paint([&](QPainter& p) { object->Show(p); });
-        EXPECT_TRUE(surface.anyBlack()) << static_cast<int>(kind);
-        surface.paint([&](QPainter& p) { object->Erase(p); });
-        EXPECT_FALSE(surface.anyBlack()) << static_cast<int>(kind);
-        EXPECT_TRUE(surface.green(49, 49)) << static_cast<int>(kind);
-    }
+    EXPECT_TRUE(surface.green(94, 49)); // selection handles are the view's, never the object's
 }
 
 TEST(Drawing, ATableDrawsItsGridAndColumnLines)

@@ -29,10 +29,7 @@ std::map<std::string, std::string> LinksOf(CKibDoc& doc)
         const FormSlot& slot = *doc.Form(index);
         if (!slot.inUse)
             continue;
-        ObjectTable stored(&doc, index);
-        if (slot.image)
-            stored.LoadFormImage(&*slot.image, false);
-        const ObjectTable& objects = slot.liveObjects ? *slot.liveObjects : stored;
+        const ObjectTable& objects = doc.Objects(index);
         for (int k = 0; k < ObjectTable::kSlotCount; ++k) {
             const FormObject* object = objects.At(k);
             if (!object || (object->GetKind() != ObjectKind::PushButton && object->GetKind() != ObjectKind::Table))
@@ -54,8 +51,8 @@ std::map<std::string, std::string> LinksOf(CKibDoc& doc)
 
 
 // Every form's buttons go to each other form and carry its name; Orders also has a table
-// that edits its rows in Places and a button whose form was never there. Loans is open in a
-// view, so its links live as objects while the other forms' links are stored.
+// that edits its rows in Places and a button whose form was never there. Loans has its
+// objects loaded in the document (a window showed it), the other forms only their images.
 struct LinkedProject {
     LinkedProject()
     {
@@ -64,12 +61,10 @@ struct LinkedProject {
         for (int index = 0; index < kLoans; ++index) {
             ObjectTable objects(&document, index);
             AddLinks(objects, index);
-            document.Form(index)->image = objects.SaveFormImage(true);
+            document.Form(index)->image = objects.SaveFormImage();
         }
-        AddLinks(loansView, kLoans);
-        document.Form(kLoans)->liveObjects = &loansView;
+        AddLinks(document.Objects(kLoans), kLoans);
     }
-    ~LinkedProject() { document.Form(kLoans)->liveObjects = nullptr; }
 
     static void AddLinks(ObjectTable& objects, int index)
     {
@@ -88,7 +83,6 @@ struct LinkedProject {
 
     framework::ScopedMessageRecorder messages;
     CKibDoc document;
-    ObjectTable loansView{&document, kLoans};
 };
 
 
@@ -146,7 +140,7 @@ TEST(FormLinks, AFormWithoutLinksToItGoesWithoutAMessage)
         document.Data().forms[static_cast<std::size_t>(*document.InsertForm())].name = name;
     ObjectTable objects(&document, 0);
     AddObject<PushButtonObject>(objects, {30, 30, 80, 42}, "New").actionCode = 1;
-    document.Form(0)->image = objects.SaveFormImage(true);
+    document.Form(0)->image = objects.SaveFormImage();
     ASSERT_TRUE(document.DeleteForm(1));
     EXPECT_TRUE(messages->messages().empty()) << messages->texts().join('\n').toStdString();
     EXPECT_EQ(static_cast<const PushButtonObject*>(objects.At(0))->actionCode, 1);
@@ -180,7 +174,7 @@ TEST(FormLinks, LinksKeepTheirFormsAcrossDeleteSaveAndReopen)
     EXPECT_EQ(LinksOf(third), expected);
 }
 
-// Undo brings a deleted form back with every link that went to it, in open views and stored
+// Undo brings a deleted form back with every link that went to it, in loaded and stored
 // forms alike, and without a second message; redo takes them away again.
 TEST(FormLinks, UndoingADeleteBringsTheFormAndItsLinksBack)
 {
@@ -194,7 +188,7 @@ TEST(FormLinks, UndoingADeleteBringsTheFormAndItsLinksBack)
     document.UndoStack().undo();
     EXPECT_EQ(document.Form(kPlaces)->name, "Places");
     EXPECT_EQ(LinksOf(document), linked);
-    EXPECT_EQ(project.loansView.At(2)->LinkedForm(), kPlaces) << "the open view's button goes to Places again";
+    EXPECT_EQ(document.Objects(kLoans).At(2)->LinkedForm(), kPlaces) << "Loans' button goes to Places again";
     document.UndoStack().redo();
     EXPECT_FALSE(document.Form(kPlaces)->inUse);
     EXPECT_EQ(LinksOf(document), unlinked);

@@ -4,7 +4,7 @@
 
 #include "designer/document/kibdoc.h"
 #include "designer/objects/objecttable.h"
-#include "designer/objects/palmids.h"
+#include "designer/objects/palm/palmids.h"
 #include "framework/messagerecorder.h"
 
 using namespace kib;
@@ -78,14 +78,13 @@ TEST(FormSlots, DeletingMarksModifiedAndInsertingDoesNot)
     EXPECT_TRUE(modified[0][0].toBool());
 }
 
-TEST(FormSlots, AFormWithAnOpenViewIsNotDeleted)
+// A form with an open window is refused by the properties window, which says why.
+TEST(FormSlots, ASlotOutsideTheTableIsNotDeleted)
 {
     CKibDoc doc;
     ASSERT_EQ(doc.InsertForm(), 0);
-    ObjectTable view(&doc, 0);
-    doc.Form(0)->liveObjects = &view;
-    EXPECT_FALSE(doc.DeleteForm(0));
     EXPECT_FALSE(doc.DeleteForm(64));
+    EXPECT_FALSE(doc.DeleteForm(-1));
     EXPECT_TRUE(doc.Form(0)->inUse);
     EXPECT_FALSE(doc.IsModified());
 }

@@ -48,7 +48,7 @@ TEST(ObjectRecords, ALabelWithTwoCharactersMakesA64ByteRecord)
 {
     ObjectTable table;
     Add(table, Make<LabelObject>({30, 40, 100, 55}, "Hi", "LBL1")).fontId = 1;
-    const auto image = table.SaveFormImage(true);
+    const auto image = table.SaveFormImage();
     ASSERT_TRUE(image);
     const auto part = HandBytes().i32(8).i32(1).cstr("Hi").bytes;
     EXPECT_EQ(image->Bytes().size(), 68u);
@@ -60,7 +60,7 @@ TEST(ObjectRecords, AnOddLengthRecordIsPaddedWithAZeroByte)
     ObjectTable table;
     Add(table, Make<LabelObject>({20, 20, 60, 30}, "Odd", "ODD1"));
     Add(table, Make<LabelObject>({20, 40, 60, 50}, "", "NEXT"));
-    const auto image = table.SaveFormImage(true);
+    const auto image = table.SaveFormImage();
     ASSERT_TRUE(image);
     const auto first = Record(2, 65, {20, 20, 60, 30}, "ODD1", 0, HandBytes().i32(8).i32(0).cstr("Odd").bytes);
     const auto second = Record(2, 62, {20, 40, 60, 50}, "NEXT", 1, HandBytes().i32(8).i32(0).cstr("").bytes);
@@ -71,9 +71,9 @@ TEST(ObjectRecords, AnOddLengthRecordIsPaddedWithAZeroByte)
 TEST(ObjectRecords, AnEmptyFormHasNoImage)
 {
     ObjectTable table;
-    EXPECT_FALSE(table.SaveFormImage(true));
+    EXPECT_FALSE(table.SaveFormImage());
     Add(table, Make<LabelObject>({}, "x", ""));
-    EXPECT_FALSE(table.SaveFormImage(false)); // nothing selected
+    EXPECT_FALSE(table.SaveFormImage(SlotSet())); // none chosen
 }
 
 TEST(ObjectRecords, APushButtonRecordCarriesItsPrintItemsAfterABigEndianCount)
@@ -91,7 +91,7 @@ TEST(ObjectRecords, APushButtonRecordCarriesItsPrintItemsAfterABigEndianCount)
                           .text("NAME").u8(2).u8(1).cstr("Name:")
                           .bytes;
     const int reserved = 2 + 28 + (2 + 7 + 12); // n + 28 + (2 + sum of (7 + label length))
-    EXPECT_EQ(table.SaveFormImage(true), Image({Record(4, 50 + reserved, {10, 10, 80, 25}, "", 0, part)}));
+    EXPECT_EQ(table.SaveFormImage(), Image({Record(4, 50 + reserved, {10, 10, 80, 25}, "", 0, part)}));
 }
 
 // Every kind with values other than its defaults: the record has the length its layout
@@ -215,13 +215,13 @@ TEST(ObjectRecords, EveryKindSurvivesARoundTrip)
         SCOPED_TRACE(c.kind);
         ObjectTable table;
         table.Insert(c.make());
-        const auto image = table.SaveFormImage(true);
+        const auto image = table.SaveFormImage();
         ASSERT_TRUE(image);
         EXPECT_EQ(RecordLength(*image), c.length);
         EXPECT_EQ(image->Size(), static_cast<std::size_t>(c.length + c.length % 2 + 4));
 
         ObjectTable loaded;
-        ASSERT_TRUE(loaded.LoadFormImage(&*image, false));
+        ASSERT_TRUE(loaded.LoadFormImage(&*image));
         const FormObject* object = loaded.At(0);
         ASSERT_TRUE(object);
         EXPECT_EQ(object->GetKind(), table.At(0)->GetKind());
@@ -229,7 +229,7 @@ TEST(ObjectRecords, EveryKindSurvivesARoundTrip)
         EXPECT_EQ(object->text, table.At(0)->text);
         EXPECT_EQ(object->objectId, table.At(0)->objectId);
         c.check(*object);
-        EXPECT_EQ(loaded.SaveFormImage(true), image);
+        EXPECT_EQ(loaded.SaveFormImage(), image);
     }
 }
 
@@ -237,10 +237,10 @@ TEST(ObjectRecords, AGraffitiIndicatorLosesItsIdInTheRecord)
 {
     ObjectTable table;
     Add(table, Make<GraffitiIndicatorObject>({10, 10, 18, 19}, "", "GRAF"));
-    const auto image = table.SaveFormImage(true);
+    const auto image = table.SaveFormImage();
     EXPECT_EQ(image, Image({Record(20, 54, {10, 10, 18, 19}, "", 0, HandBytes().i32(4).bytes)}));
     ObjectTable loaded;
-    ASSERT_TRUE(loaded.LoadFormImage(&*image, false));
+    ASSERT_TRUE(loaded.LoadFormImage(&*image));
     EXPECT_EQ(loaded.At(0)->objectId, "");
 }
 
@@ -250,27 +250,27 @@ TEST(ObjectRecords, LoadingTakesFreeSlotsAndIgnoresTheStoredSlot)
     for (int i = 0; i < 3; ++i)
         table.Insert(Make<LabelObject>({20 + 10 * i, 20, 40, 30}, "", ""));
     const FormImage image = Image({Record(2, 62, {50, 60, 70, 80}, "LBLA", 7, HandBytes().i32(8).i32(0).cstr("").bytes)});
-    ASSERT_TRUE(table.LoadFormImage(&image, false));
+    const auto filled = table.LoadFormImage(&image);
+    ASSERT_TRUE(filled);
+    EXPECT_EQ(*filled, SlotSet().set(3));
     ASSERT_TRUE(table.At(3));
     EXPECT_EQ(table.At(3)->slotIndex, 3);
     EXPECT_EQ(table.At(3)->owner, &table);
-    EXPECT_EQ(table.At(3)->requestedState, kNormal);
     EXPECT_EQ(table.At(3)->bounds, (Bounds{50, 60, 70, 80}));
 }
 
-TEST(ObjectRecords, PastingSelectsAndNudgesUntilTheCornerIsFree)
+TEST(ObjectRecords, PastingNudgesUntilTheCornerIsFreeAndNamesTheNewSlots)
 {
     ObjectTable table;
     table.Insert(Make<LabelObject>({30, 30, 50, 40}, "", ""));
     table.Insert(Make<LabelObject>({35, 35, 50, 40}, "", ""));
-    auto hidden = Make<LabelObject>({40, 40, 50, 45}, "", "");
-    hidden->shownState = kNotShown; // a corner nobody sees does not count
-    table.Insert(std::move(hidden));
+    table.Insert(Make<LabelObject>({45, 45, 50, 50}, "", ""));
     const FormImage image = Image({Record(2, 62, {30, 30, 60, 50}, "", 0, HandBytes().i32(8).i32(0).cstr("").bytes)});
-    ASSERT_TRUE(table.LoadFormImage(&image, true));
+    const auto pasted = table.LoadFormImage(&image, Placement::NudgedClear);
+    ASSERT_TRUE(pasted);
+    EXPECT_EQ(*pasted, SlotSet().set(3));
     ASSERT_TRUE(table.At(3));
     EXPECT_EQ(table.At(3)->bounds, (Bounds{40, 40, 70, 60}));
-    EXPECT_EQ(table.At(3)->requestedState, kSelected);
 }
 
 TEST(ObjectRecords, RecordsBeyondSixtyFourObjectsAreSkipped)
@@ -280,7 +280,7 @@ TEST(ObjectRecords, RecordsBeyondSixtyFourObjectsAreSkipped)
         table.Insert(Make<LabelObject>({}, "", ""));
     const auto label = Record(2, 62, {1, 2, 3, 4}, "", 0, HandBytes().i32(8).i32(0).cstr("").bytes);
     const FormImage image = Image({label, label, label});
-    ASSERT_TRUE(table.LoadFormImage(&image, false));
+    ASSERT_TRUE(table.LoadFormImage(&image));
     EXPECT_EQ(table.At(63)->bounds, (Bounds{1, 2, 3, 4}));
     EXPECT_EQ(table.FirstFreeSlot(), std::nullopt);
 }
@@ -313,7 +313,6 @@ TEST(ObjectRecords, NewObjectsStartWithTheirKindsDefaults)
         EXPECT_EQ(object.bounds, c.bounds);
         EXPECT_EQ(object.text, c.text);
         EXPECT_EQ(object.objectId, c.id);
-        EXPECT_EQ(object.shownState, kNormal);
     }
     const auto field = std::make_unique<FieldObject>();
     EXPECT_EQ(field->fieldAttributes, FieldObject::kEditable);
@@ -389,25 +388,13 @@ TEST(ObjectRecords, TableColumnEquationsEndAtTheColumnByte)
     EXPECT_EQ(field.GetEquation(), "TBL1");
 }
 
-TEST(ObjectRecords, HitTestsAndSelectionToggles)
+TEST(ObjectRecords, HitTestsKeepToTheBounds)
 {
     LabelObject label;
     label.Init({20, 30, 60, 50}, "", 0, nullptr);
-    EXPECT_TRUE(label.HitResizeHandle(55, 45));
-    EXPECT_FALSE(label.HitResizeHandle(60, 50));
-    EXPECT_FALSE(label.HitResizeHandle(54, 49));
     EXPECT_TRUE(label.HitTest(20, 30));
+    EXPECT_TRUE(label.HitTest(59, 49));
     EXPECT_FALSE(label.HitTest(60, 40));
     EXPECT_TRUE(label.IntersectsRect({59, 49, 70, 70}));
     EXPECT_FALSE(label.IntersectsRect({60, 10, 70, 70}));
-
-    label.ToggleSelection();
-    EXPECT_EQ(label.requestedState, kSelected);
-    label.shownState = kSelected;
-    label.ToggleSelection();
-    EXPECT_EQ(label.requestedState, kNormal);
-    label.shownState = kNotShown;
-    label.requestedState = kSelected;
-    label.ToggleSelection();
-    EXPECT_EQ(label.requestedState, kSelected);
 }

@@ -142,7 +142,7 @@ TEST(OldVersions, RecordsReadInTheLayoutOfTheirVersion)
         const auto length = static_cast<std::int32_t>(48 + c.part.size() + 2);
         const FormImage image = Image({Record(c.recordKind, length, kBounds, "OLD1", 0, c.part)});
         ObjectTable table;
-        ASSERT_TRUE(table.LoadFormImage(&image, false, LoadConversionFlags::ForVersion(c.version)));
+        ASSERT_TRUE(table.LoadFormImage(&image, Placement::AsStored, LoadConversionFlags::ForVersion(c.version)));
         ASSERT_TRUE(table.At(0));
         EXPECT_EQ(table.At(0)->bounds, kBounds);
         EXPECT_EQ(table.At(0)->objectId, "OLD1");

@@ -117,20 +117,16 @@ TEST(ProjectFile, AFormRecordIsLaidOutAsDocumented)
     EXPECT_EQ(doc.Store(), expected.bytes);
 }
 
-TEST(ProjectFile, AFormWithAnOpenViewIsStoredFromItsLiveObjects)
+TEST(ProjectFile, AFormsLoadedObjectsAreStoredAsTheyStand)
 {
     CKibDoc doc;
     ASSERT_EQ(doc.InsertForm(), 0);
     doc.Form(0)->image = FormImage(LabelImage("Old"));
-    ObjectTable view(&doc, 0);
-    auto label = std::make_unique<LabelObject>();
-    label->Init({20, 20, 60, 30}, "New", 0, &view);
-    label->objectId = "LBL!";
-    view.Insert(std::move(label));
-    doc.Form(0)->liveObjects = &view;
+    ObjectTable& objects = doc.Objects(0);
+    objects.At(0)->text = "New";
 
     const auto bytes = doc.Store();
-    EXPECT_EQ(doc.Form(0)->image, FormImage(LabelImage("New")));
+    EXPECT_EQ(doc.Form(0)->image, FormImage(LabelImage("Old"))) << "storing writes nothing into the project";
     CKibDoc loaded;
     ASSERT_TRUE(loaded.Load(bytes));
     EXPECT_EQ(loaded.Form(0)->image, FormImage(LabelImage("New")));

@@ -88,7 +88,7 @@ std::vector<FormContents> formsOf(CKibDoc& document)
             continue;
         auto objects = std::make_unique<ObjectTable>(&document, index);
         if (slot.image) {
-            EXPECT_TRUE(objects->LoadFormImage(&*slot.image, false)) << slot.name;
+            EXPECT_TRUE(objects->LoadFormImage(&*slot.image)) << slot.name;
         }
         forms.push_back({1000 + 100 * index, &slot, std::move(objects)});
     }

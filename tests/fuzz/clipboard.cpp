@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kib::ObjectTable table;
     for (kib::ObjectKind kind : {kib::ObjectKind::Label, kib::ObjectKind::TextField, kib::ObjectKind::PushButton})
         (void)table.AddNewObject(kind);
-    if (table.LoadFormImage(&image, true))
+    if (table.LoadFormImage(&image, kib::Placement::NudgedClear))
         ExerciseObjects(table);
     return 0;
 }

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     flags.version12 = data[0] & 8;
     const kib::FormImage image(std::vector<std::uint8_t>(data + 1, data + size));
     kib::ObjectTable table;
-    if (table.LoadFormImage(&image, false, flags))
+    if (table.LoadFormImage(&image, kib::Placement::AsStored, flags))
         ExerciseObjects(table);
     return 0;
 }

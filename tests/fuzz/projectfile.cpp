@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kib::CKibDoc document;
     if (document.Load(std::span(data, size))) {
         (void)document.Store();
-        (void)kib::BuildPalmResources(document);
+        (void)kib::BuildPalmResources(document.SavedProject());
     }
     return 0;
 }

@@ -76,7 +76,7 @@ void SetObjects(CKibDoc& doc, int form, const std::function<void(ObjectTable&)>&
 {
     ObjectTable table(&doc, form);
     fill(table);
-    doc.Form(form)->image = table.SaveFormImage(true);
+    doc.Form(form)->image = table.SaveFormImage();
 }
 
 // A project of one form named "Unlabled", generated with the fixture templates.
@@ -84,7 +84,7 @@ class PalmGeneration : public ::testing::Test {
 protected:
     PalmGeneration() { doc.InsertForm(); }
 
-    palmdb::ResourceList Build() { return BuildPalmResources(doc); }
+    palmdb::ResourceList Build() { return BuildPalmResources(doc.Data()); }
 
     framework::ScopedMessageRecorder messages;
     ProgramFolderScope templates{GeneratorData("templates")};
@@ -185,7 +185,7 @@ TEST_F(PalmGeneration, TheAboutTextGainsASpaceWhenNameAndTextTogetherAreEven)
         doc.Data().appName = c.appName;
         doc.Data().aboutText = c.aboutText;
         const auto alert = Resource(Build(), "Talt", 998);
-        EXPECT_EQ(doc.Data().aboutText, c.aboutAfter);
+        EXPECT_EQ(doc.Data().aboutText, c.aboutText) << "the project keeps its own text";
         EXPECT_EQ(alert, PalmBytes().u16(0).u16(0).u16(1).u16(0).cstr(c.appName).cstr(c.aboutAfter).text("OK").bytes);
         EXPECT_EQ(alert.size() % 2, 1u);
     }
@@ -262,7 +262,6 @@ TEST_F(PalmGeneration, DataObjectsGetOneRowEachInTheFormsDatabaseDescription)
         expected.bytes.insert(expected.bytes.end(), row.begin(), row.end());
     EXPECT_EQ(formData, expected.bytes);
     EXPECT_EQ(formData.size(), 48u + 108u * 9u);
-    EXPECT_EQ(doc.Form(0)->sortKey, static_cast<std::int32_t>(palmdb::FourCharCode("LAST")));
 }
 
 TEST_F(PalmGeneration, TheDatabaseIsTheFormsOwnOrTheDefaultOne)
@@ -311,30 +310,26 @@ TEST_F(PalmGeneration, TheLastSortFieldInSlotOrderIsTheSortKey)
     });
     const auto formData = Resource(Build(), "FmDt", 1000);
     EXPECT_EQ(std::string(formData.begin() + 42, formData.begin() + 46), "CCCC");
-    EXPECT_EQ(doc.Form(0)->sortKey, static_cast<std::int32_t>(palmdb::FourCharCode("CCCC")));
 }
 
-TEST_F(PalmGeneration, AFormWithoutDataObjectsHasNoDatabaseDescriptionAndNoSortKey)
+TEST_F(PalmGeneration, AFormWithoutDataObjectsHasNoDatabaseDescription)
 {
     SetObjects(doc, 0, [](ObjectTable& table) {
         AddObject<LabelObject>(table, kBounds, "L", "LBL!");
         AddObject<TableObject>(table, kBounds, {}, "TABL");
     });
-    doc.Form(0)->sortKey = 1234;
     const palmdb::ResourceList list = Build();
     EXPECT_FALSE(HasResource(list, "FmDt", 1000));
     EXPECT_TRUE(HasResource(list, "Tabl", 1002));
-    EXPECT_EQ(doc.Form(0)->sortKey, 0);
 }
 
-TEST_F(PalmGeneration, AFormWithAnOpenViewIsGeneratedFromItsLiveObjects)
+TEST_F(PalmGeneration, TheObjectsAsTheDocumentHoldsThemAreGenerated)
 {
     SetObjects(doc, 0, [](ObjectTable& table) { AddObject<LabelObject>(table, kBounds, "Stored", "LBL!"); });
-    ObjectTable live(&doc, 0);
+    ObjectTable& live = doc.Objects(0); // as a window shows them, changed since the image
+    live.Clear();
     AddObject<FieldObject>(live, kBounds, {}, "LIVE");
-    doc.Form(0)->liveObjects = &live;
-    const palmdb::ResourceList list = Build();
-    doc.Form(0)->liveObjects = nullptr;
+    const palmdb::ResourceList list = BuildPalmResources(doc.SavedProject());
     const auto form = Resource(list, "tFRM", 1000);
     EXPECT_EQ(form[68 + 6], 0); // the second object is a field, not the stored label
     EXPECT_EQ(form.size(), 68u + 12u + 22u + 40u);
@@ -381,6 +376,22 @@ TEST_F(PalmGeneration, OnlyTheStandardTemplatesAreMissedAloud)
     const std::vector<Entry> entries{{"tFRM", 1000}, {"tint", 100}, {"Talt", 998},
                                      {"tver", 1000}, {"tAIB", 1000}, {"tAIN", 1000}};
     EXPECT_EQ(Entries(list), entries);
+}
+
+TEST_F(PalmGeneration, GenerationWritesNothingIntoTheProject)
+{
+    doc.Data().appName = "Ab";
+    doc.Data().aboutText = "Cd"; // gains a space in the alert only
+    SetObjects(doc, 0, [](ObjectTable& table) { AddObject<FieldObject>(table, kBounds, {}, "SORT").sortField = 1; });
+    AddObject<LabelObject>(doc.Objects(0), kBounds, "Unsaved", "LBL!");
+    const std::vector<std::uint8_t> before = doc.Store();
+    const FormSlot slot = *doc.Form(0);
+    QTemporaryDir folder;
+    ASSERT_TRUE(GeneratePalmApplicationTo(doc, folder.filePath("app.prc")));
+    EXPECT_EQ(doc.Store(), before);
+    EXPECT_EQ(*doc.Form(0), slot);
+    EXPECT_EQ(doc.Data().aboutText, "Cd");
+    EXPECT_FALSE(doc.IsModified());
 }
 
 TEST_F(PalmGeneration, TheWrittenFileReadsBackWithEveryResource)
@@ -454,7 +465,7 @@ TEST_F(PalmGeneration, TheProjectFileIsNeverWritten)
     file.close();
 
     ASSERT_TRUE(GeneratePalmApplicationTo(doc, folder.filePath("shop.prc")));
-    EXPECT_EQ(doc.Data().aboutText, "Cd "); // in memory only
+    EXPECT_EQ(doc.Data().aboutText, "Cd"); // the space is the alert's, not the project's
 
     // Not even when the project itself is chosen as the output.
     EXPECT_FALSE(GeneratePalmApplicationTo(doc, folder.filePath("./shop.pfa")));

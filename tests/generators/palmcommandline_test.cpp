@@ -38,7 +38,7 @@ QString SaveProject(const QTemporaryDir& folder)
     ObjectTable table(&doc, 0);
     AddObject<FieldObject>(table, {30, 40, 100, 55}, {}, "NAME");
     AddObject<PushButtonObject>(table, {30, 60, 100, 75}, "Again").actionCode = 29;
-    doc.Form(0)->image = table.SaveFormImage(true);
+    doc.Form(0)->image = table.SaveFormImage();
     const QString path = folder.filePath("shop.pfa");
     EXPECT_TRUE(doc.SaveDocument(path));
     return path;

@@ -9,8 +9,8 @@
 #include <QString>
 
 #include "designer/objects/objecttable.h"
+#include "designer/objects/palm/palmexporttarget.h"
 #include "framework/programfolder.h"
-#include "designer/objects/palmexporttarget.h"
 
 // Palm bytes written out by hand in the tests: big-endian numbers.
 class PalmBytes {

@@ -47,7 +47,7 @@ FormObject& addObject(ObjectTable& table, ObjectKind kind, const std::string& id
     return object;
 }
 
-void storeForm(CKibDoc& doc, int index, ObjectTable& table) { doc.Form(index)->image = table.SaveFormImage(true); }
+void storeForm(CKibDoc& doc, int index, ObjectTable& table) { doc.Form(index)->image = table.SaveFormImage(); }
 
 tesr::ResourceDefinition readDefinition(const QString& path)
 {

@@ -76,7 +76,7 @@ protected:
             kib::ObjectTable objects(&project, form);
             for (int i = 0; i < 4; ++i)
                 (void)objects.AddNewObject(kib::ObjectKind::Label);
-            project.Form(form)->image = objects.SaveFormImage(true);
+            project.Form(form)->image = objects.SaveFormImage();
         }
         // Everything a command reads lies in the test's own folders, which a child without
         // root's rights can enter wherever the source tree is.

@@ -152,7 +152,7 @@ int AddProjectForm(kib::CKibDoc& document, const char* name, std::initializer_li
     }
     kib::FormSlot& slot = *document.Form(index);
     slot.name = name;
-    slot.image = table.SaveFormImage(true);
+    slot.image = table.SaveFormImage();
     return index;
 }
 
@@ -160,9 +160,9 @@ void EditProjectForm(kib::CKibDoc& document, int form, const std::function<void(
 {
     kib::FormSlot& formSlot = *document.Form(form);
     kib::ObjectTable table(&document, form);
-    ASSERT_TRUE(table.LoadFormImage(&*formSlot.image, false));
+    ASSERT_TRUE(table.LoadFormImage(&*formSlot.image));
     edit(table);
-    formSlot.image = table.SaveFormImage(true);
+    formSlot.image = table.SaveFormImage();
 }
 
 void BuildSampleProject(kib::CKibDoc& document)

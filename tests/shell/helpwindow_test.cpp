@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 
-#include "designer/objects/dialogtemplate.h"
+#include "designer/objects/properties/dialogtemplate.h"
 #include "designer/shell/helpwindow.h"
 #include "shellfixture.h"
 

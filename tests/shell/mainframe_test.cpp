@@ -8,11 +8,11 @@
 #include <QTextBrowser>
 #include <QToolBar>
 
+#include "designer/commandline.h"
+#include "designer/objects/properties/dialogtemplate.h"
 #include "designer/shell/commandactions.h"
 #include "designer/shell/helpwindow.h"
 #include "designer/shell/splashwindow.h"
-#include "designer/commandline.h"
-#include "designer/objects/dialogtemplate.h"
 #include "shellfixture.h"
 
 using namespace kib;

@@ -3,6 +3,7 @@
 #include <QTableWidget>
 
 #include "designer/objects/objecttable.h"
+#include "designer/view/kibview.h"
 #include "document/handbytes.h"
 #include "designer/shell/recentfilelist.h"
 #include "shellfixture.h"
@@ -97,7 +98,7 @@ TEST_F(ShellTest, TheSixtyFifthFormIsRefusedWithAMessage)
     EXPECT_EQ(project.Windows().size(), 1u);
 }
 
-TEST_F(ShellTest, AFormWindowHoldsTheLiveObjectsAndStoresThemWhenItCloses)
+TEST_F(ShellTest, AFormWindowShowsTheDocumentsObjectsWhichOutliveIt)
 {
     ProjectWindows& project = NewProject();
     {
@@ -105,15 +106,16 @@ TEST_F(ShellTest, AFormWindowHoldsTheLiveObjectsAndStoresThemWhenItCloses)
         Frame().RouteCommand(cmd::InsertForm);
         Settle();
     }
-    FormSlot& slot = *project.Document().Form(0);
-    ASSERT_TRUE(slot.liveObjects);
-    ASSERT_TRUE(slot.liveObjects->AddNewObject(ObjectKind::Label));
+    Frame().RouteCommand(cmd::AddLabel);
+    ASSERT_TRUE(project.Document().Objects(0).At(0));
     project.FormWindow(0)->close();
-    EXPECT_FALSE(slot.liveObjects);
-    ASSERT_TRUE(slot.image);
+    Settle();
+    ASSERT_FALSE(project.FormWindow(0));
+    EXPECT_TRUE(project.Document().Objects(0).At(0));
     project.OpenFormWindow(0);
-    ASSERT_TRUE(slot.liveObjects);
-    EXPECT_TRUE(slot.liveObjects->At(0));
+    auto* view = qobject_cast<CKibView*>(project.FormWindow(0)->View());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(&view->Objects(), &project.Document().Objects(0));
     EXPECT_EQ(project.FormWindow(0)->windowTitle(), "Unlabled");
 }
 

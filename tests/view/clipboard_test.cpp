@@ -49,11 +49,11 @@ TEST_F(ClipboardTest, CopyPutsTheSelectedObjectsOnTheClipboardAsAFormImage)
 
     const QByteArray copied = ClipboardObjects();
     ASSERT_FALSE(copied.isEmpty());
-    EXPECT_EQ(copied, Bytes(*objects().SaveFormImage(false)));
+    EXPECT_EQ(copied, Bytes(*objects().SaveFormImage(view->Selected().Slots())));
     const auto onClipboard = ObjectClipboard::Objects();
     ASSERT_TRUE(onClipboard);
     ObjectTable read;
-    ASSERT_TRUE(read.LoadFormImage(&*onClipboard, false));
+    ASSERT_TRUE(read.LoadFormImage(&*onClipboard));
     EXPECT_EQ(read.At(0)->GetKind(), ObjectKind::Label);
     EXPECT_EQ(read.At(1)->bounds, (Bounds{30, 80, 90, 120}));
     EXPECT_EQ(read.At(1)->objectId, "Sign");
@@ -106,7 +106,7 @@ TEST_F(ClipboardTest, CutObjectsMoveToAnotherFormWithTheirIdsAndPlaces)
     EXPECT_EQ(pasted->GetKind(), ObjectKind::PopupList);
     EXPECT_EQ(pasted->objectId, "List");
     EXPECT_EQ(pasted->bounds, (Bounds{30, 60, 90, 70}));
-    EXPECT_EQ(pasted->shownState, kSelected);
+    EXPECT_TRUE(other.Selected().Contains(0));
 }
 
 TEST_F(ClipboardTest, APictureOnTheClipboardIsPastedAsABitmapBeforeAnyObjects)

@@ -35,7 +35,7 @@ TEST_F(CommandsTest, EachAddCommandPlacesItsKindAboveTheScreenNudgedClearOfTheOt
         EXPECT_EQ(object.text, add.text);
         EXPECT_EQ(object.objectId, add.id);
         EXPECT_EQ(object.slotIndex, slot);
-        EXPECT_EQ(object.shownState, kNormal);
+        EXPECT_FALSE(selected(slot));
         ++slot;
     }
     EXPECT_TRUE(doc.IsModified());
@@ -138,16 +138,13 @@ TEST_F(CommandsTest, SpacingSpreadsTheSelectionEvenlyOrOverlapsItEvenly)
 
 TEST_F(CommandsTest, DeleteCompactsTheTableKeepingTheOrder)
 {
-    std::vector<const FormObject*> before;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i)
         place({30, 30 + 20 * i, 60, 40 + 20 * i});
-        before.push_back(&at(i));
-    }
     select({1, 3});
     view->OnCommand(cmd::Delete);
-    const FormObject* expected[] = {before[0], before[2], before[4]};
+    const int expected[] = {0, 2, 4}; // by where each object was
     for (int slot = 0; slot < 3; ++slot) {
-        EXPECT_EQ(objects().At(slot), expected[slot]);
+        EXPECT_EQ(at(slot).bounds.top, 30 + 20 * expected[slot]);
         EXPECT_EQ(at(slot).slotIndex, slot);
     }
     EXPECT_EQ(objects().At(3), nullptr);
@@ -197,7 +194,7 @@ TEST_F(CommandsTest, CommandsOfOtherWindowsAreLeftToThem)
 
 TEST_F(CommandsTest, ClosingAndReopeningAFormShowsTheSameObjectsInTheSamePlaces)
 {
-    EXPECT_EQ(doc.Form(0)->liveObjects, &objects());
+    EXPECT_EQ(&objects(), &doc.Objects(0)) << "the view shows the document's own objects";
     view->OnCommand(cmd::AddLabel);
     view->OnCommand(cmd::AddGraffitiIndicator);
     view->OnCommand(cmd::AddDigitalInk);
@@ -206,8 +203,9 @@ TEST_F(CommandsTest, ClosingAndReopeningAFormShowsTheSameObjectsInTheSamePlaces)
     key(Qt::Key_Down, Qt::ShiftModifier);
 
     CloseView();
-    EXPECT_EQ(doc.Form(0)->liveObjects, nullptr);
-    ASSERT_TRUE(doc.Form(0)->image);
+    CKibDoc saved;
+    ASSERT_TRUE(saved.Load(doc.Store()));
+    EXPECT_EQ(saved.Objects(0).SaveFormImage(), doc.Objects(0).SaveFormImage());
 
     OpenView();
     const struct {
@@ -225,5 +223,5 @@ TEST_F(CommandsTest, ClosingAndReopeningAFormShowsTheSameObjectsInTheSamePlaces)
     }
     EXPECT_EQ(at(0).objectId, "LBL!");
     EXPECT_EQ(objects().At(3), nullptr);
-    EXPECT_EQ(doc.Form(0)->liveObjects, &objects());
+    EXPECT_EQ(&objects(), &doc.Objects(0));
 }

@@ -4,7 +4,7 @@
 #include <QMimeData>
 
 #include "designer/commandids.h"
-#include "designer/objects/objectpropertiesdialog.h"
+#include "designer/objects/properties/objectpropertiesdialog.h"
 #include "designer/view/objectdrag.h"
 #include "designer/view/resizehandles.h"
 #include "support/modaldialog.h"

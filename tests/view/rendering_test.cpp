@@ -91,6 +91,32 @@ TEST_F(RenderingTest, ASelectedObjectShowsEightHandlesButItsPrintedPictureNone)
     }
 }
 
+// The form is drawn afresh for every picture, so that an object moved away leaves nothing of
+// itself behind, whatever its kind draws outside its bounds.
+TEST_F(RenderingTest, EveryKindMovedAwayLeavesNothingBehind)
+{
+    view->OnCommand(cmd::PalmGridOn); // no grid dots where the object was
+    const QRect before(50, 50, 30, 30);
+    const auto onlyScreen = [this](const QImage& shot, const QRect& area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (Pixel(shot, x, y) != screen)
+                    return false;
+        return true;
+    };
+    for (ObjectKind kind : {ObjectKind::Label, ObjectKind::TextField, ObjectKind::PushButton, ObjectKind::RadioButton,
+                            ObjectKind::CheckBox, ObjectKind::PopupList, ObjectKind::Table, ObjectKind::DigitalInk,
+                            ObjectKind::GraffitiIndicator, ObjectKind::Bitmap}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const int slot = place(kind, {60, 60, 70, 70}); // small: the ink squares stick out of it
+        EXPECT_FALSE(onlyScreen(Shot(), before));
+        drag({61, 61}, {141, 101});
+        EXPECT_EQ(at(slot).bounds, (Bounds{140, 100, 150, 110}));
+        EXPECT_TRUE(onlyScreen(Shot(), before));
+        view->OnCommand(cmd::Delete); // the drag selected it
+    }
+}
+
 namespace {
 
 // The rows of `image` within `area` that hold a black pixel.

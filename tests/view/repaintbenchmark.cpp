@@ -21,15 +21,16 @@ constexpr kib::ObjectKind kKinds[] = {kib::ObjectKind::Label,     kib::ObjectKin
 // A form filled with 64 objects of every kind, a few of them selected.
 void Fill(kib::CKibView& view)
 {
+    kib::SlotSet selected;
     for (int i = 0; i < kib::ObjectTable::kSlotCount; ++i) {
         const auto slot = view.Objects().Insert(kib::CreateNewObject(kKinds[i % std::size(kKinds)]));
         kib::FormObject* object = view.Objects().At(*slot);
         const int x = 20 + (i % 8) * 20;
         const int y = 36 + (i / 8) * 18;
         object->bounds = {x, y, x + 19, y + 14};
-        object->requestedState = i % 5 == 0 ? kib::kSelected : kib::kNormal;
+        selected.set(static_cast<std::size_t>(*slot), i % 5 == 0);
     }
-    view.RefreshForm();
+    view.Select(selected);
 }
 
 void BM_RepaintFullForm(benchmark::State& state)

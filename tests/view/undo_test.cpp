@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "designer/commandids.h"
-#include "designer/objects/objectpropertiesdialog.h"
+#include "designer/objects/properties/objectpropertiesdialog.h"
 #include "framework/filedialogservice.h"
 #include "support/modaldialog.h"
 
@@ -31,7 +31,7 @@ protected:
     }
 
     QUndoStack& history() { return doc.UndoStack(); }
-    std::optional<FormImage> form() { return objects().SaveFormImage(true); }
+    std::optional<FormImage> form() { return objects().SaveFormImage(); }
 };
 
 struct Step {
@@ -184,8 +184,7 @@ TEST_F(UndoTest, AStepStaysGoodAfterItsWindowIsClosedAndReopened)
     view->OnCommand(cmd::Delete);
     const auto afterDelete = form();
     CloseView();
-    ASSERT_FALSE(doc.Form(0)->liveObjects);
-    history().undo(); // works on the stored form
+    history().undo(); // works on the form without a window
     OpenView();
     EXPECT_EQ(objects().At(2)->GetKind(), ObjectKind::CheckBox);
     EXPECT_EQ(at(1).bounds, (Bounds{70, 60, 110, 72}));

@@ -42,7 +42,8 @@ protected:
     kib::ObjectTable& objects() { return view->Objects(); }
     kib::FormObject& at(int slot) { return *objects().At(slot); }
 
-    // An object of the kind with the given rectangle, in the lowest free slot, shown.
+    // An object of the kind with the given rectangle, in the lowest free slot, shown. The
+    // form is built outside the history, as a project opened with it would be.
     int place(kib::ObjectKind kind, const kib::Bounds& bounds)
     {
         const auto slot = objects().Insert(kib::CreateNewObject(kind));
@@ -54,11 +55,12 @@ protected:
     int place(const kib::Bounds& bounds) { return place(kib::ObjectKind::TextField, bounds); }
     void select(std::initializer_list<int> chosen)
     {
+        kib::SlotSet selection = view->Selected().Slots();
         for (int slot : chosen)
-            at(slot).requestedState = kib::kSelected;
-        view->RefreshForm();
+            selection.set(static_cast<std::size_t>(slot));
+        view->Select(selection);
     }
-    bool selected(int slot) { return at(slot).shownState == kib::kSelected; }
+    bool selected(int slot) { return view->Selected().Contains(slot); }
 
     void press(QPoint p, Qt::KeyboardModifiers keys = {}) { QTest::mousePress(view.get(), Qt::LeftButton, keys, p); }
     void release(QPoint p, Qt::KeyboardModifiers keys = {}) { QTest::mouseRelease(view.get(), Qt::LeftButton, keys, p); }

@@ -88,7 +88,7 @@ void RecordsForm(CKibDoc& doc, int index)
     AddButton(table, 0, 140, "Other", A::NoAction, 1);
     AddButton(table, 32, 140, "Other+", A::NoAction, 1, true);
     AddButton(table, 64, 140, "Lists", A::NoAction, 2);
-    slot.image = table.SaveFormImage(true);
+    slot.image = table.SaveFormImage();
 }
 
 void OtherForm(CKibDoc& doc, int index)
@@ -100,7 +100,7 @@ void OtherForm(CKibDoc& doc, int index)
     AddField(table, 14, "NAME", 0);
     AddField(table, 27, "NOTE", 0);
     AddButton(table, 0, 140, "Back", ButtonAction::NoAction, 0);
-    slot.image = table.SaveFormImage(true);
+    slot.image = table.SaveFormImage();
 }
 
 // Popup lists (static and linked to the records' names), a table of the records with a sum
@@ -139,7 +139,7 @@ void ListsForm(CKibDoc& doc, int index)
     earlier.hasEquation = 1;
     SetFixedText(earlier.equation, "TIME - 90");
     AddButton(table, 120, 140, "Back", ButtonAction::NoAction, 0);
-    slot.image = table.SaveFormImage(true);
+    slot.image = table.SaveFormImage();
 }
 
 } // namespace

@@ -52,7 +52,7 @@ protected:
         doc.InsertForm();
         ObjectTable table(&doc, 0);
         AddObject<FieldObject>(table, {30, 40, 100, 55}, {}, "NAME");
-        doc.Form(0)->image = table.SaveFormImage(true);
+        doc.Form(0)->image = table.SaveFormImage();
     }
 
     QString Output(const char* name = "web") const { return folder.filePath(QLatin1String(name)); }
@@ -74,7 +74,7 @@ TEST_F(WebGeneration, ThePageCarriesTheVeryPalmApplicationAndNoTemplateIsMissed)
 
     const QByteArray embedded =
         QByteArray::fromBase64(Between(Page(), "<script type=\"application/x-palm-prc\" id=\"application\">", "</script>"));
-    const auto prc = BuildPalmApplication(doc, TemplatePresence::Optional);
+    const auto prc = BuildPalmApplication(doc.SavedProject(), TemplatePresence::Optional);
     ASSERT_TRUE(prc);
     EXPECT_EQ(embedded, QByteArray(reinterpret_cast<const char*>(prc->data()), static_cast<qsizetype>(prc->size())));
 }
@@ -112,11 +112,11 @@ TEST_F(WebGeneration, OnlyTheInlinedRuntimeMayRunInThePage)
 
 TEST_F(WebGeneration, TheApplicationNameIsTextInThePageAndTheManifest)
 {
-    doc.Data().appName = "<b>Tom & \"Jerry\"</b>";
+    doc.Data().appName = "<b>Tom & \"Jo\"</b>"; // within the 19 characters a project file keeps
     ASSERT_TRUE(GenerateWebApplicationTo(doc, Output()));
-    EXPECT_EQ(Between(Page(), "<title>", "</title>"), "&lt;b&gt;Tom &amp; &quot;Jerry&quot;&lt;/b&gt;");
+    EXPECT_EQ(Between(Page(), "<title>", "</title>"), "&lt;b&gt;Tom &amp; &quot;Jo&quot;&lt;/b&gt;");
     const QJsonObject manifest = QJsonDocument::fromJson(ReadFile(Output() + QStringLiteral("/manifest.webmanifest"))).object();
-    EXPECT_EQ(manifest.value(QStringLiteral("name")).toString(), QStringLiteral("<b>Tom & \"Jerry\"</b>"));
+    EXPECT_EQ(manifest.value(QStringLiteral("name")).toString(), QStringLiteral("<b>Tom & \"Jo\"</b>"));
     EXPECT_EQ(manifest.value(QStringLiteral("start_url")).toString(), QStringLiteral("./index.html"));
 
     // The name is in the handheld's character set, where 0x80 is the euro sign.
@@ -257,7 +257,7 @@ TEST_F(WebGeneration, TheServerLearnsTheDatabasesAndFieldsOfTheForms)
             AddObject<FieldObject>(table, {30, 60, 100, 75}, {}, "DATE").fieldType = 0x4000;
             AddObject<FieldObject>(table, {30, 80, 100, 95}, {}, "NAME");
         }
-        doc.Form(form)->image = table.SaveFormImage(true);
+        doc.Form(form)->image = table.SaveFormImage();
     }
     ASSERT_TRUE(GenerateWebApplicationTo(doc, Output(), QStringLiteral("http://127.0.0.1:5984/shop")));
     const QJsonObject design =

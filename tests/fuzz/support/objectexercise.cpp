@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "designer/objects/objecttable.h"
-#include "designer/objects/palmexporttarget.h"
+#include "designer/objects/palm/palmexporttarget.h"
 
 namespace {
 
@@ -19,13 +19,13 @@ public:
 
 void ExerciseObjects(const kib::ObjectTable& table)
 {
-    (void)table.SaveFormImage(true);
+    (void)table.SaveFormImage();
     QImage surface(240, 270, QImage::Format_RGB32);
     QPainter painter(&surface);
     DiscardingTarget target;
     for (int slot = 0; slot < kib::ObjectTable::kSlotCount; ++slot)
         if (const kib::FormObject* object = table.At(slot)) {
-            object->Show(painter);
+            object->Draw(painter);
             object->ExportPalm(target);
         }
 }

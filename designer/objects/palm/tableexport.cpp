@@ -1,10 +1,10 @@
 #include <algorithm>
 
+#include "designer/objects/tableobject.h"
 #include "palmdb/fourcharcode.h"
 #include "palmexporttarget.h"
 #include "palmformobjects.h"
 #include "palmids.h"
-#include "tableobject.h"
 
 namespace kib {
 

@@ -1,4 +1,4 @@
-#include "labelobject.h"
+#include "designer/objects/labelobject.h"
 #include "palmexporttarget.h"
 #include "palmformobjects.h"
 

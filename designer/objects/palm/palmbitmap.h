@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "bitmappicture.h"
 #include "colourreduction.h"
+#include "designer/objects/bitmappicture.h"
 
 namespace kib {
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <array>
 
+#include "designer/objects/popuplistobject.h"
 #include "dialogsupport.h"
 #include "dialogtemplate.h"
-#include "popuplistobject.h"
 
 namespace kib {
 

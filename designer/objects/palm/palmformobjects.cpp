@@ -1,6 +1,6 @@
 #include "palmformobjects.h"
 
-#include "bounds.h"
+#include "designer/objects/bounds.h"
 #include "palmexporttarget.h"
 
 namespace kib {

@@ -3,9 +3,9 @@
 #include <array>
 #include <optional>
 
+#include "designer/objects/formobject.h"
 #include "dialogsupport.h"
 #include "dialogtemplate.h"
-#include "formobject.h"
 
 namespace kib {
 

@@ -1,9 +1,9 @@
 #include <string>
 
+#include "designer/objects/tableobject.h"
 #include "dialogsupport.h"
 #include "dialogtemplate.h"
 #include "gotoformlist.h"
-#include "tableobject.h"
 
 namespace kib {
 

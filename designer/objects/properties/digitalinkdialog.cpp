@@ -1,6 +1,6 @@
+#include "designer/objects/digitalinkobject.h"
 #include "dialogsupport.h"
 #include "dialogtemplate.h"
-#include "digitalinkobject.h"
 
 namespace kib {
 

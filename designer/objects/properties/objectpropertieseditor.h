@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "designer/objects/printitem.h"
 #include "dialogcontrols.h"
-#include "printitem.h"
 
 namespace kib {
 

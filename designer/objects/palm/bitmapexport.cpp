@@ -1,5 +1,5 @@
 #include "designer/appcaption.h"
-#include "bitmapobject.h"
+#include "designer/objects/bitmapobject.h"
 #include "framework/messageservice.h"
 #include "palmbitmap.h"
 #include "palmdb/fourcharcode.h"

@@ -1,4 +1,4 @@
-#include "checkableobject.h"
+#include "designer/objects/checkableobject.h"
 #include "palmexporttarget.h"
 #include "palmformobjects.h"
 

@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 
 #include "controlfactory.h"
+#include "designer/objects/formimage.h"
+#include "designer/objects/formobject.h"
 #include "dialogtemplate.h"
-#include "formimage.h"
-#include "formobject.h"
 #include "framework/helprequest.h"
 #include "framework/windows1252.h"
 #include "printconfigurationdialog.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "designer/objects/pushbuttonobject.h"
 #include "gotoformlist.h"
-#include "pushbuttonobject.h"
 
 namespace kib {
 

@@ -1,4 +1,4 @@
-#include "bitmapobject.h"
+#include "designer/objects/bitmapobject.h"
 #include "dialogsupport.h"
 #include "dialogtemplate.h"
 

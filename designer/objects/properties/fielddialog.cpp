@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "designer/objects/fieldobject.h"
 #include "dialogsupport.h"
 #include "dialogtemplate.h"
-#include "fieldobject.h"
 
 namespace kib {
 

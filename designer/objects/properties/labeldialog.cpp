@@ -1,6 +1,6 @@
+#include "designer/objects/labelobject.h"
 #include "dialogsupport.h"
 #include "dialogtemplate.h"
-#include "labelobject.h"
 
 namespace kib {
 

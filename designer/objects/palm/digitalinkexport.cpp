@@ -1,4 +1,4 @@
-#include "digitalinkobject.h"
+#include "designer/objects/digitalinkobject.h"
 #include "palmdb/fourcharcode.h"
 #include "palmexporttarget.h"
 #include "palmformobjects.h"

@@ -1,4 +1,4 @@
-#include "checkableobject.h"
+#include "designer/objects/checkableobject.h"
 #include "dialogsupport.h"
 #include "dialogtemplate.h"
 

@@ -1,4 +1,4 @@
-#include "fieldobject.h"
+#include "designer/objects/fieldobject.h"
 #include "palmexporttarget.h"
 #include "palmformobjects.h"
 

@@ -1,10 +1,10 @@
 #include <array>
 
+#include "designer/objects/pushbuttonobject.h"
 #include "palmdb/fourcharcode.h"
 #include "palmexporttarget.h"
 #include "palmformobjects.h"
 #include "palmids.h"
-#include "pushbuttonobject.h"
 
 namespace kib {
 

@@ -1,4 +1,4 @@
-#include "graffitiindicatorobject.h"
+#include "designer/objects/graffitiindicatorobject.h"
 #include "palmexporttarget.h"
 #include "palmformobjects.h"
 

@@ -2,11 +2,11 @@
 #include <string_view>
 #include <vector>
 
+#include "designer/objects/popuplistobject.h"
 #include "palmdb/fourcharcode.h"
 #include "palmexporttarget.h"
 #include "palmformobjects.h"
 #include "palmids.h"
-#include "popuplistobject.h"
 
 namespace kib {
 

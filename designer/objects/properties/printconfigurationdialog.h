@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "printitem.h"
+#include "designer/objects/printitem.h"
 
 class QLineEdit;
 class QTreeWidget;

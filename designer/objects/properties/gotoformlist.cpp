@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "designer/document/kibdoc.h"
-#include "formobject.h"
-#include "objecttable.h"
+#include "designer/objects/formobject.h"
+#include "designer/objects/objecttable.h"
 
 namespace kib {
 

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "bitmappicture.h"
+#include "designer/objects/bitmappicture.h"
 
 namespace kib {
 
