@@ -45,31 +45,44 @@
   const conflicted = (e) => e && e.status === 409;
   const WRITE_ATTEMPTS = 5;
 
+  // Changes of more records than this at once sort the whole list again.
+  const MANY = 64;
+
   class Collection {
     constructor(store, name, sortKey) {
       this.store = store;
       this.name = name;
       this.sortKey = sortKey;
       this.records = []; // { id, rev, bytes, sort }, sorted; an entry is replaced, never changed
+      this.byId = new Map(); // the same entries by ID
       this.version = 0; // counts the changes, so that tables and lists redraw only after one
     }
     get count() { return this.records.length; }
-    indexOf(id) { return this.records.findIndex((r) => r.id === id); }
-    entry(id) { return this.records.find((r) => r.id === id) || null; }
+    indexOf(id) { return this.byId.has(id) ? this.records.findIndex((r) => r.id === id) : -1; }
+    entry(id) { return this.byId.get(id) || null; }
 
-    place(record) {
-      this.drop(record.id);
-      let lo = 0, hi = this.records.length;
-      while (lo < hi) { const mid = (lo + hi) >> 1; if (compare(this.records[mid], record) < 0) lo = mid + 1; else hi = mid; }
-      this.records.splice(lo, 0, record);
+    // `changes`: record ID -> its new entry, or null for a record that is gone.
+    apply(changes) {
+      if (changes.size >= MANY) {
+        this.fill(this.records.filter((r) => !changes.has(r.id)).concat([...changes.values()].filter(Boolean)));
+        return;
+      }
+      for (const [id, entry] of changes) {
+        const at = this.indexOf(id);
+        if (at >= 0) this.records.splice(at, 1);
+        this.byId.delete(id);
+        if (!entry) continue;
+        let lo = 0, hi = this.records.length;
+        while (lo < hi) { const mid = (lo + hi) >> 1; if (compare(this.records[mid], entry) < 0) lo = mid + 1; else hi = mid; }
+        this.records.splice(lo, 0, entry);
+        this.byId.set(id, entry);
+      }
       ++this.version;
     }
-    drop(id) {
-      const at = this.indexOf(id);
-      if (at < 0) return false;
-      this.records.splice(at, 1);
+    fill(entries) {
+      this.records = entries.sort(compare);
+      this.byId = new Map(entries.map((r) => [r.id, r]));
       ++this.version;
-      return true;
     }
     entryOf(doc, bytes) { return { id: doc._id, rev: doc._rev, bytes, sort: sortValue(bytes, this.sortKey) }; }
 
@@ -201,15 +214,23 @@
 
     // Record `id` is now `entry` of `collection` (null: it is gone).
     settle(id, collection, entry) {
+      const changes = new Map();
+      this.change(changes, id, collection, entry);
+      for (const [c, list] of changes) c.apply(list);
+      return changes;
+    }
+    // Notes in `changes` (collection -> record ID -> entry or null) that record `id` is now
+    // `entry` of `collection`.
+    change(changes, id, collection, entry) {
+      const note = (c, e) => {
+        if (!changes.has(c)) changes.set(c, new Map());
+        changes.get(c).set(id, e);
+      };
       const before = this.home.get(id);
-      if (before && before !== collection) before.drop(id);
-      if (entry) {
-        collection.place(entry);
-        this.home.set(id, collection);
-      } else {
-        (before || collection).drop(id);
-        this.home.delete(id);
-      }
+      if (before && before !== collection) note(before, null);
+      note(entry ? collection : before || collection, entry);
+      if (entry) this.home.set(id, collection);
+      else this.home.delete(id);
     }
 
     // Reads every record again.
@@ -229,11 +250,7 @@
         this.home.set(doc._id, record.collection);
         if (doc._conflicts) conflicts.push(doc._id);
       }
-      for (const [n, list] of lists) {
-        const c = this.collections.get(n);
-        c.records = list.sort(compare);
-        ++c.version;
-      }
+      for (const [n, list] of lists) this.collections.get(n).fill(list);
       this.seq = info.update_seq;
       if (conflicts.length) this.onConflicts(conflicts);
     }
@@ -243,32 +260,25 @@
     // number) was deleted here and changed elsewhere: it is back, and the page is told.
     async readAgain(ids, leaves = new Map()) {
       const { rows } = await this.db.allDocs({ keys: ids, include_docs: true, conflicts: true });
-      const changed = new Map(); // collection -> IDs
+      const changes = new Map();
       const conflicts = [];
-      const note = (collection, id) => {
-        if (!changed.has(collection)) changed.set(collection, new Set());
-        changed.get(collection).add(id);
-      };
       for (const row of rows) {
         const id = row.key;
         const before = this.home.get(id);
         const record = row.doc ? this.recordOf(row.doc) : null;
         if (!row.doc) this.rejected.delete(id);
         if (!record) {
-          if (before) { this.settle(id, before, null); note(before, id); }
+          if (before) this.change(changes, id, before, null);
           continue;
         }
         const now = record.collection;
         if (!before && leaves.get(id) > 1) this.returned.push({ collection: now, id });
-        if (before !== now || now.entry(id)?.rev !== row.doc._rev) {
-          this.settle(id, now, now.entryOf(row.doc, record.bytes));
-          note(now, id);
-          if (before && before !== now) note(before, id);
-        }
+        if (before !== now || now.entry(id)?.rev !== row.doc._rev) this.change(changes, id, now, now.entryOf(row.doc, record.bytes));
         if (row.doc._conflicts) conflicts.push(id);
       }
+      for (const [c, list] of changes) c.apply(list);
       if (conflicts.length) this.onConflicts(conflicts);
-      return changed;
+      return new Map([...changes].map(([c, list]) => [c, new Set(list.keys())]));
     }
 
     // Follows the database's change feed from where the last read ended: each change read

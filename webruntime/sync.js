@@ -48,16 +48,23 @@
     get user() { return quietly(() => localStorage.getItem(this.userKey)) || null; }
 
     // Starts both replications anew, at once: after a sign-in, or when the network is back.
+    // The push follows the first time the pull has caught up (or could not): on a device that
+    // is new to the database it would otherwise ask the server about each record the pull
+    // brings while the pull is still bringing them.
     start() {
       this.stop();
       const options = { live: true, retry: true, back_off_function: backOff, batch_size: 100 };
-      const push = this.store.db.replicate.to(this.remote, options);
-      const pull = this.store.db.replicate.from(this.remote, { ...options, batch_size: 250 });
-      this.replications = [push, pull];
-      this.follow(push, "push");
+      const pull = this.store.db.replicate.from(this.remote, { ...options, batch_size: 1000 });
+      this.replications = [pull];
       this.follow(pull, "pull");
-      push.on("checkpoint", (info) => { if (info.checkpoint !== undefined) this.pushedUpTo(info.checkpoint); });
-      push.on("denied", (e) => this.denied(e));
+      pull.once("paused", () => {
+        if (this.replications?.[0] !== pull) return;
+        const push = this.store.db.replicate.to(this.remote, options);
+        this.replications.push(push);
+        this.follow(push, "push");
+        push.on("checkpoint", (info) => { if (info.checkpoint !== undefined) this.pushedUpTo(info.checkpoint); });
+        push.on("denied", (e) => this.denied(e));
+      });
       this.report();
     }
 
