@@ -35,10 +35,12 @@
     let store;
     try {
       store = await T.RecordStore.open(appKey, T.databasesOf(app));
-      await T.movePreviousStore(appKey, store);
     } catch (e) {
       throw new Error(`this browser does not let the application keep its records (${e && e.message ? e.message : e})`);
     }
+    // Records an earlier version kept stay where they are until they can be moved.
+    await T.movePreviousStore(appKey, store).catch((e) =>
+      T.tell(`The records of the previous version of this application cannot be moved yet (${e.message}); they are kept and moved next time.`));
     T.timings.recordsRead = performance.now();
     // Records are the user's data: ask the browser not to clear them when space runs short.
     navigator.storage?.persist?.().catch(() => { /* kept as long as the browser allows */ });

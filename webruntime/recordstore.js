@@ -293,7 +293,8 @@
       this.seq = Math.max(this.seq, change.seq);
       if (!isRecordId(change.id)) return;
       this.pending.set(change.id, Math.max(this.pending.get(change.id) ?? 0, change.changes.length));
-      this.timer ??= setTimeout(() => this.flush(), 20);
+      // A read fails only when the database was closed under the page: nothing is left to show.
+      this.timer ??= setTimeout(() => this.flush().catch(() => {}), 20);
     }
 
     // Applies every change stored so far, also those of other tabs that the feed has not

@@ -110,17 +110,23 @@ class TwoDevices(unittest.TestCase):
         [record] = self.on_server()
         self.assertEqual((record["NAME"], record["QNTY"]), ("Cordless drill 18V", 5))
 
-    def test_changes_made_apart_merge_and_a_field_changed_on_both_is_offered(self):
-        page = self.application()  # no members: open to all, synced without a sign-in
+    def apart_with_one_record(self, name):
+        """Two devices of an application open to all (synced without a sign-in), both showing
+        the record `name` made on the first, and both offline."""
+        page = self.application()
         a, b = self.device(page), self.device(page)
         a.wait_state("synced")
-        a.type("NAME", "Drill")
+        a.type("NAME", name)
         a.type("QNTY", "1")
         a.press("New")
         b.wait_until(lambda: b.record_count() == 1, "the record reaching the other device")
         for d in (a, b):
             d.press("Next")
             d.offline()
+        return a, b
+
+    def test_changes_made_apart_merge_and_a_field_changed_on_both_is_offered(self):
+        a, b = self.apart_with_one_record("Drill")
         self.assertEqual(a.wait_state("offline")[1], "offline")
         a.type("NAME", "Drill XL")
         a.press("Prev")
@@ -150,6 +156,7 @@ class TwoDevices(unittest.TestCase):
             self.assertEqual(text, "NAME was changed on two devices. Keep:")
             self.assertEqual(set(offered), {"Drill Pro", "Drill Max"})
             self.assertIn(d.value("NAME"), offered, "one value is shown until the user chooses")
+        a.wait_state("synced")  # both revisions are on the server too
         shots = os.environ.get("WEB_SCREENSHOT_DIR")
         if shots:
             a.driver.save_screenshot(os.path.join(shots, "web-conflict.png"))
@@ -161,14 +168,7 @@ class TwoDevices(unittest.TestCase):
         self.assertEqual((values(doc)["NAME"], "_conflicts" in doc), ("Drill Pro", False))
 
     def test_a_record_deleted_on_one_device_and_changed_on_the_other_comes_back(self):
-        page = self.application()
-        a, b = self.device(page), self.device(page)
-        a.type("NAME", "Ladder")
-        a.press("New")
-        b.wait_until(lambda: b.record_count() == 1, "the record reaching the other device")
-        for d in (a, b):
-            d.press("Next")
-            d.offline()
+        a, b = self.apart_with_one_record("Ladder")
         a.press("Del")
         self.assertEqual(a.record_count(), 0)
         b.type("QNTY", "9")
