@@ -201,11 +201,11 @@ Result<RecordField> FieldOf(const QJsonValue& value, int index)
                          : Base64Data(field.value(QLatin1String("bytes")), QStringLiteral("the bytes of %1").arg(what));
     if (!data)
         return R::failure(data.error());
-    if (data->size() > kMaxRecordBytes)
+    if (data->size() > kMaxFieldBytes)
         return R::failure(QStringLiteral("%1 holds %2 bytes, more than the %3 a field can hold")
                               .arg(what)
                               .arg(data->size())
-                              .arg(kMaxRecordBytes)
+                              .arg(kMaxFieldBytes)
                               .toStdString());
     RecordField out;
     const std::string name = framework::ToWindows1252(id);

@@ -28,8 +28,10 @@ struct Record {
     std::vector<RecordField> fields;
 };
 
-// The most a field, and a whole record, may hold.
-inline constexpr std::size_t kMaxRecordBytes = 65535;
+// The most a field may hold (its length is a 16-bit count), and a whole record: what the web
+// runtime lets a record hold, so that every record the server keeps can be edited there.
+inline constexpr std::size_t kMaxFieldBytes = 65535;
+inline constexpr std::size_t kMaxRecordBytes = 65505;
 
 // The record a document holds; a document that is none is refused with a sentence saying why.
 palmdb::Result<Record> RecordOfDocument(const QJsonValue& document);

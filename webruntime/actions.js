@@ -11,10 +11,17 @@
   // would otherwise delete two records.
   const DOUBLE_TAP_MS = 400;
 
+  // The text cursor of `element`, to be put back after its field was filled again.
+  function caretOf(element) {
+    if (!element || typeof element.selectionStart !== "number") return null;
+    const { selectionStart: start, selectionEnd: end, value } = element;
+    return { restore() { if (element.value === value && document.activeElement === element) element.setSelectionRange(start, end); } };
+  }
+
   class Runner {
-    // `keeper`: the draft keeper (drafts.js).
-    constructor(app, store, screen, keeper) {
-      Object.assign(this, { app, store, screen, keeper });
+    // `keeper`: the draft keeper (drafts.js); `conflicts`: the ConflictResolver of the store.
+    constructor(app, store, screen, keeper, conflicts) {
+      Object.assign(this, { app, store, screen, keeper, conflicts });
       this.history = new T.FormHistory((position) => this.run(() => this.returnTo(position)));
       this.view = null;
       this.recordId = null; // null: a new record, not stored yet
@@ -24,6 +31,9 @@
       this.penState = { width: 1, erase: false };
       this.busy = Promise.resolve();
       this.lastTap = { id: null, time: -Infinity };
+      this.shownAt = 0; // where the record shown stood among its database's records
+      store.listen((change) => this.run(() => this.takeStored(change)));
+      conflicts.onChange = (id) => { if (id === this.recordId) this.run(() => this.showConflicts()); };
     }
 
     get collection() {
@@ -69,11 +79,17 @@
     async start(position) {
       const first = Math.min(...this.app.forms.keys());
       const form = position && this.app.forms.has(position.form) ? position.form : first;
-      await this.switchTo(form, { recordId: position ? position.record : undefined });
+      await this.switchTo(form, { recordId: position ? this.storedId(form, position.record) : undefined });
       this.history.mark(this.position());
     }
 
     position() { return { form: this.view.form.formId, record: this.recordId }; }
+
+    // A record ID kept before the records moved to this version's store was a number.
+    storedId(formId, id) {
+      if (typeof id !== "number") return id ?? undefined;
+      return this.store.movedId(this.app.forms.get(formId).database?.name, id) ?? undefined;
+    }
 
     // Shows form `formId` with a new record (`newRecord`), the record `recordId` when the
     // form's database holds it, or else its first record.
@@ -118,7 +134,54 @@
       this.dirty = false;
       this.keeper.clear();
       this.keeper.remember(this.position());
+      this.shownAt = Math.max(this.index, 0);
       this.screen.element.dataset.record = this.recordId === null ? "new" : String(this.index);
+      this.showConflicts();
+    }
+
+    // Shows the stored record again, as others left it: the fields the user changed here keep
+    // the user's values, and the text cursor stays where it was.
+    showStored() {
+      const changes = this.changes(this.view.values());
+      const caret = caretOf(document.activeElement);
+      this.showCurrent();
+      if (changes.length) {
+        this.view.apply(changes);
+        this.changed();
+      }
+      caret?.restore();
+    }
+
+    // Records changed by another page or device (`ids` of `collection`).
+    takeStored({ collection, ids }) {
+      if (!this.view) return;
+      if (collection !== this.collection || this.recordId === null || !ids.has(this.recordId)) this.view.refresh();
+      else if (collection.entry(this.recordId)) this.showStored();
+      else this.lostRecord(collection);
+    }
+
+    // The record shown was deleted elsewhere: typing in it stores it again; without any, the
+    // record that took its place is shown.
+    lostRecord(collection) {
+      if (this.changes(this.view.values()).length) {
+        T.tell("This record was deleted on another device. Your changes store it again when they are saved.");
+        return;
+      }
+      T.tell("The record shown was deleted on another device.");
+      this.recordId = collection.count ? collection.records[Math.min(this.shownAt, collection.count - 1)].id : null;
+      this.showCurrent();
+    }
+
+    // The conflict bar of the record shown, and its fields marked.
+    showConflicts() {
+      const conflicts = this.recordId !== null ? this.conflicts.of(this.recordId) : [];
+      const fields = new Set(conflicts.map((c) => c.field));
+      for (const c of this.view.controls.values()) c.element.classList.toggle("in-conflict", fields.has(T.codeText(c.name)));
+      const id = this.recordId;
+      T.showConflicts(conflicts, (picks) => this.run(async () => {
+        if (id === this.recordId) await this.save();
+        await this.conflicts.choose(id, picks);
+      }));
     }
 
     // What the user changed on this form since the record was shown, as `mine` holds it.
@@ -241,13 +304,8 @@
     // Back on this page: shows what other pages of the application stored meanwhile; the
     // fields the user changed here keep the user's values.
     async refresh() {
-      await this.store.reload();
-      const changes = this.changes(this.view.values());
-      this.showCurrent();
-      if (changes.length) {
-        this.view.apply(changes);
-        this.changed();
-      }
+      await this.store.catchUp();
+      this.showStored();
     }
   }
 

@@ -89,9 +89,11 @@
     let position = null;
     for (const draft of await keeper.orphans()) {
       const collection = store.collection(draft.database);
+      // A draft kept before the records moved to this version's store names its record by number.
+      const record = typeof draft.record === "number" ? store.movedId(draft.database, draft.record) : draft.record;
       if (collection) {
         try {
-          const { id } = await T.storeChanges(collection, draft.record, draft.loaded, draft.changes);
+          const { id } = await T.storeChanges(collection, record, draft.loaded, draft.changes);
           if (draft.page === keeper.previousPage) position = { form: draft.form, record: id };
         } catch (e) {
           T.tell(`Unsaved typing in a record of ${draft.database} cannot be stored: ${e.message}`);

@@ -13,6 +13,20 @@
     return bytes;
   }
 
+  // What the store finds among the documents that came from elsewhere.
+  function tellAboutRecords(store) {
+    store.onRejected = (list) => {
+      const [first] = list;
+      T.tell(list.length === 1 ? `A document of this application's records is no record and is left out (${first.id}: ${first.reason}).`
+                               : `${list.length} documents of this application's records are no records and are left out ` +
+                                 `(${first.id}: ${first.reason}; ...).`);
+    };
+    store.onReturned = (list) => T.tell(list.length === 1
+      ? `A record of ${list[0].collection.name} deleted here was changed on another device: it is back, with the change.`
+      : `${list.length} records deleted here were changed on another device: they are back, with the changes.`);
+    store.flush();
+  }
+
   async function start() {
     const app = T.readApplication(embeddedApplication());
     T.timings.applicationRead = performance.now();
@@ -24,15 +38,23 @@
     } catch (e) {
       throw new Error(`this browser does not let the application keep its records (${e && e.message ? e.message : e})`);
     }
+    // Records an earlier version kept stay where they are until they can be moved.
+    await T.movePreviousStore(appKey, store).catch((e) =>
+      T.tell(`The records of the previous version of this application cannot be moved yet (${e.message}); they are kept and moved next time.`));
     T.timings.recordsRead = performance.now();
     // Records are the user's data: ask the browser not to clear them when space runs short.
     navigator.storage?.persist?.().catch(() => { /* kept as long as the browser allows */ });
+    const conflicts = new T.ConflictResolver(store);
+    tellAboutRecords(store);
     const keeper = new T.DraftKeeper(appKey);
     const position = (await T.adoptDrafts(keeper, store)) ?? keeper.position();
     const screen = new T.Screen(document.body);
-    const runner = new T.Runner(app, store, screen, keeper);
-    T.buildMenu(app, store, runner, screen);
+    const runner = new T.Runner(app, store, screen, keeper, conflicts);
+    const address = T.syncAddress();
+    const sync = address && new T.Sync(store, address, appKey);
+    T.buildMenu(app, store, runner, screen, sync && new T.SyncView(sync, screen));
     await runner.start(position);
+    sync?.start();
     // Typing is kept as it happens; the page saves it too when it goes away or is hidden.
     // Coming back, it shows what other pages of the application stored meanwhile.
     const leave = () => runner.flush();

@@ -1,6 +1,6 @@
 "use strict";
-// The application's menu, opened from the title bar: About, Print, and Export and Import
-// of each database as a Palm .pdb file.
+// The application's menu, opened from the title bar: About, Print, Export and Import of each
+// database as a Palm .pdb file, and Sync when the application syncs with a server.
 (function (T) {
   T.databasesOf = function (app) {
     const byName = new Map();
@@ -15,7 +15,8 @@
     return [...byName.values()];
   };
 
-  T.buildMenu = function (app, store, runner, screen) {
+  // `syncView`: the SyncView, or null when the records stay on this device.
+  T.buildMenu = function (app, store, runner, screen, syncView) {
     const menu = T.el("dialog", "palm-menu");
     menu.setAttribute("aria-label", "Menu");
     const list = T.el("div", "palm-menu-items");
@@ -36,6 +37,7 @@
         T.download(T.exportDatabase(d, store.collection(d.name)), `${d.name}.pdb`);
       }));
     if (databases.length) item("Import .pdb...", () => chooser.click());
+    if (syncView) item("Sync...", () => syncView.open());
 
     const chooser = T.el("input");
     chooser.type = "file";

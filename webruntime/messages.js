@@ -17,8 +17,9 @@
   };
 
   // Notices stack at the foot of the window, one of each kind: a newer one takes the place of
-  // the last, so that a message never covers the Undo bar.
-  function notify(kind, role, parts, seconds) {
+  // the last, so that a message never covers the Undo bar. Without `seconds` it stays until
+  // it is taken away.
+  T.notify = function (kind, role, parts, seconds) {
     let area = document.querySelector(".notices");
     if (!area) {
       area = T.el("div", "notices");
@@ -29,12 +30,12 @@
     notice.setAttribute("role", role);
     notice.append(...parts);
     area.append(notice);
-    setTimeout(() => notice.remove(), seconds * 1000);
+    if (seconds) setTimeout(() => notice.remove(), seconds * 1000);
     return notice;
-  }
+  };
 
   T.tell = function (message) {
-    const notice = notify("message", "alert", [T.el("span", "", message)], 8);
+    const notice = T.notify("message", "alert", [T.el("span", "", message)], 8);
     notice.addEventListener("click", () => notice.remove());
   };
 
@@ -42,7 +43,7 @@
   T.offerUndo = function (message, undo) {
     const button = T.el("button", "notice-action", "Undo");
     button.type = "button";
-    const bar = notify("undo-bar", "status", [T.el("span", "", message), button], 10);
+    const bar = T.notify("undo-bar", "status", [T.el("span", "", message), button], 10);
     button.addEventListener("click", () => { bar.remove(); undo(); });
   };
 

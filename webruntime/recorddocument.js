@@ -13,8 +13,9 @@
 (function (T) {
   const F = T.FieldType;
   const D = T.PalmDates;
-  // The most a record may hold: its field lengths are 16-bit, and so is what a handheld keeps.
-  const MAX_BYTES = 65535;
+  // The most a field may hold (its length is a 16-bit count); a whole record holds no more
+  // than the runtime lets a record hold (inputlimits.js).
+  const FIELD_BYTES = 65535;
 
   class DocumentError extends Error {}
   const fail = (message) => { throw new DocumentError(message); };
@@ -157,7 +158,7 @@
     const hasValue = Object.hasOwn(doc, "value"), hasBytes = Object.hasOwn(doc, "bytes");
     if (hasValue === hasBytes) fail(`${what} needs either a value or bytes`);
     const data = hasBytes ? fromBase64(doc.bytes, `the bytes of ${what}`) : codecs[kindOf(type)].data(doc.value, what);
-    if (data.length > MAX_BYTES) fail(`${what} holds ${data.length} bytes, more than the ${MAX_BYTES} a field can hold`);
+    if (data.length > FIELD_BYTES) fail(`${what} holds ${data.length} bytes, more than the ${FIELD_BYTES} a field can hold`);
     return { name: id.padEnd(4, "\0"), type, data };
   }
 
@@ -174,8 +175,8 @@
       fail("the document names no database of at most 31 characters");
     if (!Array.isArray(fields)) fail("the document has no list of fields");
     const record = fields.map(recordField);
-    const size = record.reduce((sum, f) => sum + 8 + f.data.length + (f.data.length % 2), 2);
-    if (size > MAX_BYTES) fail(`the record takes ${size} bytes, more than the ${MAX_BYTES} a record can hold`);
+    const size = T.recordSize(record);
+    if (size > T.LARGEST_RECORD) fail(`the record takes ${size} bytes, more than the ${T.LARGEST_RECORD} a record can hold`);
     return { database, fields: record };
   };
 

@@ -1,39 +1,25 @@
 "use strict";
-// The records of every database of the application in IndexedDB: one object store per
-// database (as the database descriptions name them), each record its bytes in the Palm
-// record layout. A collection keeps its records in memory too, sorted by the database's
-// sort field, so that moving between records never waits for the disk.
+// The records of every database of the application, in one PouchDB database: each record a
+// JSON document (recorddocument.js) that syncs with CouchDB as it is. A collection keeps the
+// records of one Palm database in memory too, as bytes in the Palm record layout and sorted
+// by the database's sort field, so that moving between records never waits for the disk.
+// Whatever else writes to the database (another tab, the sync with the server) reaches the
+// collections through the database's change feed.
 //
-// What the rest of the runtime uses, and all a store of another kind has to offer:
-//   RecordStore.open(appKey, databases), store.collection(name), store.reload();
-//   collection.records (sorted { id, bytes }), count, version, indexOf(id), entry(id),
-//   update(id, make), remove(id), replaceAll(list of bytes).
+// What the rest of the runtime uses:
+//   RecordStore.open(name, databases), store.collection(name), store.reload(), store.flush(),
+//   store.catchUp(), store.listen(fn), store.movedId(database, key);
+//   collection.records (sorted { id, rev, bytes }), count, version, indexOf(id), entry(id),
+//   update(id, make), remove(id), replaceAll(list of bytes), load().
 (function (T) {
-  const request = (req) => new Promise((resolve, reject) => {
-    req.onsuccess = () => resolve(req.result);
-    req.onerror = () => reject(req.error);
-  });
-  const done = (tx) => new Promise((resolve, reject) => {
-    tx.oncomplete = () => resolve();
-    tx.onerror = tx.onabort = () => reject(tx.error || new Error("the browser refused to store the record"));
-  });
-
-  // A newer page of the application (generated with another database) needs the stores
-  // changed; this page lets go at once instead of keeping that page waiting.
-  function openDatabase(name, stores, version) {
-    const req = indexedDB.open(name, version);
-    req.onupgradeneeded = () => {
-      for (const store of stores)
-        if (!req.result.objectStoreNames.contains(store)) req.result.createObjectStore(store, { autoIncrement: true });
-    };
-    return request(req).then((db) => {
-      db.onversionchange = () => {
-        db.close();
-        T.tell("A newer version of this application was opened. Reload this page to go on.");
-      };
-      return db;
-    });
-  }
+  // Records sort by their ID when they have no sort value: IDs begin with the time they were
+  // made, so those records keep the order in which they were made, on every device.
+  let lastTime = 0;
+  const randomPart = () => Array.from(crypto.getRandomValues(new Uint8Array(8)), (b) => (b % 36).toString(36)).join("");
+  T.newRecordId = function () {
+    lastTime = Math.max(Date.now(), lastTime + 1);
+    return `${lastTime.toString(36).padStart(9, "0")}-${randomPart()}`;
+  };
 
   // A sort value: numbers compare as numbers, texts without regard to case; records without
   // the field come first.
@@ -45,117 +31,309 @@
     if (typeof v === "string" && /^\s*-?\d+(\.\d+)?\s*$/.test(v)) return Number(v);
     return typeof v === "string" ? v.toLowerCase() : (typeof v === "boolean" ? Number(v) : v);
   }
+  const byId = (a, b) => (a.id < b.id ? -1 : a.id > b.id ? 1 : 0);
   function compare(a, b) {
-    if (a.sort === b.sort) return a.id - b.id;
+    if (a.sort === b.sort) return byId(a, b);
     if (a.sort === null) return -1;
     if (b.sort === null) return 1;
     if (typeof a.sort !== typeof b.sort) return typeof a.sort === "number" ? -1 : 1;
-    return a.sort < b.sort ? -1 : a.sort > b.sort ? 1 : a.id - b.id;
+    return a.sort < b.sort ? -1 : a.sort > b.sort ? 1 : byId(a, b);
   }
 
+  const isRecordId = (id) => !id.startsWith("_design/");
+  const notFound = (e) => e && e.status === 404;
+  const conflicted = (e) => e && e.status === 409;
+  const WRITE_ATTEMPTS = 5;
+
+  // Changes of more records than this at once sort the whole list again.
+  const MANY = 64;
+
   class Collection {
-    constructor(store, storeName, sortKey) {
+    constructor(store, name, sortKey) {
       this.store = store;
-      this.name = storeName;
+      this.name = name;
       this.sortKey = sortKey;
-      this.records = []; // { id, bytes, sort }, sorted; an entry is replaced, never changed
+      this.records = []; // { id, rev, bytes, sort }, sorted; an entry is replaced, never changed
+      this.byId = new Map(); // the same entries by ID
       this.version = 0; // counts the changes, so that tables and lists redraw only after one
     }
     get count() { return this.records.length; }
-    indexOf(id) { return this.records.findIndex((r) => r.id === id); }
-    entry(id) { return this.records.find((r) => r.id === id) || null; }
-    async load() {
-      const tx = this.store.db.transaction(this.name, "readonly");
-      const os = tx.objectStore(this.name);
-      const [keys, values] = await Promise.all([request(os.getAllKeys()), request(os.getAll())]);
-      this.records = keys.map((id, i) => {
-        const bytes = new Uint8Array(values[i]);
-        return { id, bytes, sort: sortValue(bytes, this.sortKey) };
-      });
-      this.records.sort(compare);
+    indexOf(id) { return this.byId.has(id) ? this.records.findIndex((r) => r.id === id) : -1; }
+    entry(id) { return this.byId.get(id) || null; }
+
+    // `changes`: record ID -> its new entry, or null for a record that is gone.
+    apply(changes) {
+      if (changes.size >= MANY) {
+        this.fill(this.records.filter((r) => !changes.has(r.id)).concat([...changes.values()].filter(Boolean)));
+        return;
+      }
+      for (const [id, entry] of changes) {
+        const at = this.indexOf(id);
+        if (at >= 0) this.records.splice(at, 1);
+        this.byId.delete(id);
+        if (!entry) continue;
+        let lo = 0, hi = this.records.length;
+        while (lo < hi) { const mid = (lo + hi) >> 1; if (compare(this.records[mid], entry) < 0) lo = mid + 1; else hi = mid; }
+        this.records.splice(lo, 0, entry);
+        this.byId.set(id, entry);
+      }
       ++this.version;
     }
-    place(record) {
-      const old = this.indexOf(record.id);
-      if (old >= 0) this.records.splice(old, 1);
-      let lo = 0, hi = this.records.length;
-      while (lo < hi) { const mid = (lo + hi) >> 1; if (compare(this.records[mid], record) < 0) lo = mid + 1; else hi = mid; }
-      this.records.splice(lo, 0, record);
+    fill(entries) {
+      this.records = entries.sort(compare);
+      this.byId = new Map(entries.map((r) => [r.id, r]));
       ++this.version;
     }
+    entryOf(doc, bytes) { return { id: doc._id, rev: doc._rev, bytes, sort: sortValue(bytes, this.sortKey) }; }
+
+    // Reads every record again (another page may have written without the change feed telling).
+    load() { return this.store.reload(); }
+
     // Stores under `id` (null: a new record) the bytes that `make` gives for the stored ones
-    // (null when there are none, also when another page deleted the record: it is stored
-    // again under its ID), reading and writing in one transaction, so that what another
-    // page of the application stored in between is what `make` sees. Gives the record's ID.
-    // When `make` throws, nothing is stored and the error is the result.
-    async update(id, make) {
-      const tx = this.store.db.transaction(this.name, "readwrite");
-      const os = tx.objectStore(this.name);
-      let bytes = null;
-      const key = await new Promise((resolve, reject) => {
-        const write = (stored) => {
+    // (null when there are none, also when the record was deleted meanwhile: it is stored
+    // again under its ID). When another page or the sync writes the record between the read
+    // and the write, `make` sees the newer record and the write is tried again, so that
+    // nothing written meanwhile is overwritten. When `make` throws, nothing is stored and the
+    // error is the result. Gives the record's ID.
+    update(id, make) {
+      return this.store.serial(async () => {
+        const key = id ?? T.newRecordId();
+        for (let attempt = 1; ; ++attempt) {
+          const stored = id === null ? null : await this.store.current(key);
+          const bytes = make(stored && this.store.recordOf(stored)?.bytes);
+          const doc = { _id: key, ...(stored ? { _rev: stored._rev } : {}), ...T.recordDocument(this.name, T.decodeRecord(bytes)) };
           try {
-            bytes = make(stored);
+            const { rev } = await this.store.db.put(doc);
+            this.store.settle(key, this, this.entryOf({ _id: key, _rev: rev }, bytes));
+            return key;
           } catch (e) {
-            tx.abort();
-            return reject(e);
+            if (!conflicted(e) || attempt === WRITE_ATTEMPTS) throw e;
           }
-          const req = id === null ? os.add(bytes) : os.put(bytes, id);
-          req.onsuccess = () => resolve(req.result);
-          req.onerror = () => reject(req.error);
-        };
-        if (id === null) return write(null);
-        const read = os.get(id);
-        read.onsuccess = () => write(read.result ? new Uint8Array(read.result) : null);
-        read.onerror = () => reject(read.error);
+        }
       });
-      await done(tx);
-      this.place({ id: key, bytes, sort: sortValue(bytes, this.sortKey) });
-      return key;
     }
-    async remove(id) {
-      const tx = this.store.db.transaction(this.name, "readwrite");
-      tx.objectStore(this.name).delete(id);
-      await done(tx);
-      const at = this.indexOf(id);
-      if (at >= 0) this.records.splice(at, 1);
-      ++this.version;
+
+    // Deletes the record: what CouchDB keeps of it is a deletion, which syncs like a change.
+    remove(id) {
+      return this.store.serial(async () => {
+        for (let attempt = 1; ; ++attempt) {
+          const stored = await this.store.current(id);
+          try {
+            if (stored) await this.store.db.remove(stored._id, stored._rev);
+            this.store.settle(id, this, null);
+            return;
+          } catch (e) {
+            if (!conflicted(e) || attempt === WRITE_ATTEMPTS) throw e;
+          }
+        }
+      });
     }
-    // Puts `list` (record bytes) in place of every record, in one transaction.
-    async replaceAll(list) {
-      const tx = this.store.db.transaction(this.name, "readwrite");
-      const os = tx.objectStore(this.name);
-      os.clear();
-      for (const bytes of list) os.add(bytes);
-      await done(tx);
-      await this.load();
+
+    // Puts `list` (record bytes) in place of every record, in one write.
+    replaceAll(list) {
+      return this.store.serial(async () => {
+        const old = await this.store.db.allDocs({ keys: this.records.map((r) => r.id) });
+        const deletions = old.rows.filter((r) => r.value && !r.value.deleted).map((r) => ({ _id: r.id, _rev: r.value.rev, _deleted: true }));
+        const docs = list.map((bytes) => ({ _id: T.newRecordId(), ...T.recordDocument(this.name, T.decodeRecord(bytes)) }));
+        const results = await this.store.db.bulkDocs([...deletions, ...docs]);
+        const failed = results.find((r) => r.error);
+        await this.store.readAgain([...deletions, ...docs].map((d) => d._id));
+        if (failed) throw new Error(`a record could not be stored (${failed.reason || failed.message || failed.error})`);
+      });
     }
   }
 
   class RecordStore {
-    // `databases`: [{ name, sortKey }]; one IndexedDB database per application.
-    static async open(appKey, databases) {
-      const store = new RecordStore();
-      const names = [...new Set(databases.map((d) => d.name))];
-      store.db = await openDatabase(appKey, names);
-      const missing = names.filter((n) => !store.db.objectStoreNames.contains(n));
-      if (missing.length) {
-        const version = store.db.version + 1;
-        store.db.close();
-        store.db = await openDatabase(appKey, names, version);
-      }
-      store.collections = new Map();
-      for (const d of databases) {
-        if (store.collections.has(d.name)) continue;
-        const c = new Collection(store, d.name, d.sortKey);
-        await c.load();
-        store.collections.set(d.name, c);
-      }
+    // `name`: the application's database in the browser; `databases`: [{ name, sortKey }].
+    static async open(name, databases, PouchDB = globalThis.PouchDB) {
+      const store = new RecordStore(new PouchDB(name, { auto_compaction: false }), databases);
+      await store.serial(() => store.readAll());
+      store.follow();
       return store;
     }
+
+    constructor(db, databases) {
+      this.db = db;
+      this.collections = new Map();
+      for (const d of databases)
+        if (!this.collections.has(d.name)) this.collections.set(d.name, new Collection(this, d.name, d.sortKey));
+      this.home = new Map(); // record ID -> the collection that holds it
+      this.rejected = new Map(); // document ID -> why it is no record of its database
+      this.listeners = [];
+      this.queue = Promise.resolve();
+      this.pending = new Map(); // IDs the change feed named, not read yet -> their number of leaves
+      this.timer = null;
+      this.seq = 0;
+      this.moved = null; // the IDs the records of the previous store were given (storemigration.js)
+      // Called with the IDs of records that have more than one current revision, with the
+      // documents found to be no records ([{ id, reason }]), and with the records deleted here
+      // that came back changed ([{ collection, id }]).
+      this.onConflicts = (ids) => this.conflicted.push(...ids); // till someone looks after them
+      this.conflicted = [];
+      this.onRejected = () => {};
+      this.onReturned = () => {};
+      this.newlyRejected = [];
+      this.returned = [];
+    }
+
     collection(name) { return this.collections.get(name) || null; }
-    // Reads every database again: another page of the application may have changed them.
-    async reload() { for (const c of this.collections.values()) await c.load(); }
+
+    // `fn({ collection, ids })` after records were changed by others than this page: another
+    // tab or the sync.
+    listen(fn) { this.listeners.push(fn); }
+
+    // Store operations one after another, so that a read never overtakes a later write.
+    serial(step) {
+      const run = this.queue.then(step);
+      this.queue = run.catch(() => {});
+      return run;
+    }
+
+    // The record's current revision, or null when there is none (never stored, or deleted).
+    async current(id) {
+      try { return await this.db.get(id); } catch (e) { if (notFound(e)) return null; throw e; }
+    }
+
+    // { collection, bytes } of a document, or null when it belongs to no database of the
+    // application; a document that is no record is noted in `rejected`.
+    recordOf(doc) {
+      const collection = this.collection(doc && doc.database);
+      if (!collection) return null;
+      try {
+        const { database, fields } = T.documentRecord(doc);
+        if (database !== collection.name) return null;
+        this.rejected.delete(doc._id);
+        return { collection, bytes: T.encodeRecord(fields) };
+      } catch (e) {
+        if (!(e instanceof T.DocumentError)) throw e;
+        if (this.rejected.get(doc._id) !== e.message) this.newlyRejected.push({ id: doc._id, reason: e.message });
+        this.rejected.set(doc._id, e.message);
+        return null;
+      }
+    }
+
+    // Record `id` is now `entry` of `collection` (null: it is gone).
+    settle(id, collection, entry) {
+      const changes = new Map();
+      this.change(changes, id, collection, entry);
+      for (const [c, list] of changes) c.apply(list);
+      return changes;
+    }
+    // Notes in `changes` (collection -> record ID -> entry or null) that record `id` is now
+    // `entry` of `collection`.
+    change(changes, id, collection, entry) {
+      const note = (c, e) => {
+        if (!changes.has(c)) changes.set(c, new Map());
+        changes.get(c).set(id, e);
+      };
+      const before = this.home.get(id);
+      if (before && before !== collection) note(before, null);
+      note(entry ? collection : before || collection, entry);
+      if (entry) this.home.set(id, collection);
+      else this.home.delete(id);
+    }
+
+    // Reads every record again.
+    async readAll() {
+      const info = await this.db.info();
+      const { rows } = await this.db.allDocs({ include_docs: true, conflicts: true });
+      const lists = new Map([...this.collections.keys()].map((n) => [n, []]));
+      this.home.clear();
+      const ids = new Set(rows.map((r) => r.id));
+      for (const id of this.rejected.keys()) if (!ids.has(id)) this.rejected.delete(id);
+      const conflicts = [];
+      for (const { doc } of rows) {
+        if (!isRecordId(doc._id)) continue;
+        const record = this.recordOf(doc);
+        if (!record) continue;
+        lists.get(record.collection.name).push(record.collection.entryOf(doc, record.bytes));
+        this.home.set(doc._id, record.collection);
+        if (doc._conflicts) conflicts.push(doc._id);
+      }
+      for (const [n, list] of lists) this.collections.get(n).fill(list);
+      this.seq = info.update_seq;
+      if (conflicts.length) this.onConflicts(conflicts);
+    }
+
+    // Reads the records `ids` as they are stored now. Gives the changes for the listeners. A
+    // record this page did not have that comes with more than one leaf (`leaves`: ID -> their
+    // number) was deleted here and changed elsewhere: it is back, and the page is told.
+    async readAgain(ids, leaves = new Map()) {
+      const { rows } = await this.db.allDocs({ keys: ids, include_docs: true, conflicts: true });
+      const changes = new Map();
+      const conflicts = [];
+      for (const row of rows) {
+        const id = row.key;
+        const before = this.home.get(id);
+        const record = row.doc ? this.recordOf(row.doc) : null;
+        if (!row.doc) this.rejected.delete(id);
+        if (!record) {
+          if (before) this.change(changes, id, before, null);
+          continue;
+        }
+        const now = record.collection;
+        if (!before && leaves.get(id) > 1) this.returned.push({ collection: now, id });
+        if (before !== now || now.entry(id)?.rev !== row.doc._rev) this.change(changes, id, now, now.entryOf(row.doc, record.bytes));
+        if (row.doc._conflicts) conflicts.push(id);
+      }
+      for (const [c, list] of changes) c.apply(list);
+      if (conflicts.length) this.onConflicts(conflicts);
+      return new Map([...changes].map(([c, list]) => [c, new Set(list.keys())]));
+    }
+
+    // Follows the database's change feed from where the last read ended: each change read
+    // in a moment, together with those that follow it.
+    follow() {
+      this.feed = this.db.changes({ since: this.seq, live: true, style: "all_docs" });
+      this.feed.on("change", (change) => this.note(change));
+      this.feed.on("error", () => { /* a closed database; nothing follows */ });
+    }
+
+    note(change) {
+      this.seq = Math.max(this.seq, change.seq);
+      if (!isRecordId(change.id)) return;
+      this.pending.set(change.id, Math.max(this.pending.get(change.id) ?? 0, change.changes.length));
+      // A read fails only when the database was closed under the page: nothing is left to show.
+      this.timer ??= setTimeout(() => this.flush().catch(() => {}), 20);
+    }
+
+    // Applies every change stored so far, also those of other tabs that the feed has not
+    // heard of yet.
+    async catchUp() {
+      const { results } = await this.db.changes({ since: this.seq, style: "all_docs" });
+      for (const change of results) this.note(change);
+      return this.flush();
+    }
+
+    // Applies the changes the feed has named so far.
+    flush() {
+      clearTimeout(this.timer);
+      this.timer = null;
+      const leaves = new Map(this.pending);
+      this.pending.clear();
+      return this.serial(() => (leaves.size ? this.readAgain([...leaves.keys()], leaves) : null))
+        .then((changed) => this.tell(changed));
+    }
+
+    tell(changed) {
+      for (const [collection, ids] of changed ?? [])
+        for (const fn of this.listeners) fn({ collection, ids });
+      const rejected = this.newlyRejected.splice(0);
+      if (rejected.length) this.onRejected(rejected);
+      const returned = this.returned.splice(0);
+      if (returned.length) this.onReturned(returned);
+    }
+
+    reload() { return this.serial(() => this.readAll()).then(() => this.tell(null)); }
+
+    // The ID that record `key` of database `database` in the previous store was given, or null.
+    movedId(database, key) { return this.moved?.[database]?.[key] ?? null; }
+
+    close() {
+      this.feed?.cancel();
+      clearTimeout(this.timer);
+      return this.db.close();
+    }
   }
 
   T.RecordStore = RecordStore;

@@ -22,7 +22,8 @@ self.addEventListener("activate", (event) => {
 // page of the folder opens the application when the network cannot give it.
 self.addEventListener("fetch", (event) => {
   const request = event.request;
-  if (request.method !== "GET") return;
+  // The sync's requests to the team's server go to the network as they are.
+  if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith(caches.open(CACHE).then(async (cache) => {
     const kept = await cache.match(request, { ignoreSearch: true });
     if (kept) return kept;

@@ -1,7 +1,9 @@
 "use strict";
 // A CouchDB stand-in for the tests: pouchdb-server's HTTP layer over in-memory databases, on
 // a free loopback port. An administrator is made at once, so that the server is no "admin
-// party": requests without a sign-in are anonymous, as on a real CouchDB 3.
+// party": requests without a sign-in are anonymous, as on a real CouchDB 3. It answers CORS as
+// a CouchDB set up by the application's README does (any origin, with credentials); a test
+// may narrow that through _config/cors/origins, as on CouchDB.
 //   node couchserver.js STATE_FILE
 // writes { "url", "admin", "password", "pid" } to STATE_FILE once the server answers, and
 // serves until it is sent SIGTERM.
@@ -38,6 +40,19 @@ app.put(/^\/[^/_][^/]*\/?$/, (req, res, next) => {
 });
 const couch = expressPouchDB({ inMemoryConfig: true, logPath: path.join(folder, "couchserver.log") });
 couch.setPouchDB(PouchDB.defaults({ prefix: `${folder}${path.sep}` }));
+app.use(fromServer("./lib/cors")(couch.couchConfig));
+// pouchdb-server's validation puts the stored document's revision history in place of the
+// one a replicating client sends (_bulk_docs with new_edits false), so that a changed record
+// never arrives while the answer says it did; CouchDB keeps what the client sends. Here the
+// history the client sends cannot be replaced.
+app.post(/^\/[^/_][^/]*\/_bulk_docs$/, fromServer("body-parser").json({ limit: "4gb" }), (req, res, next) => {
+  if (req.body && req.body.new_edits === false && Array.isArray(req.body.docs))
+    for (const doc of req.body.docs) {
+      const sent = doc && doc._revisions;
+      if (sent) Object.defineProperty(doc, "_revisions", { get: () => sent, set() {}, enumerable: true });
+    }
+  next();
+});
 app.use(couch);
 
 const server = app.listen(0, "127.0.0.1", async () => {

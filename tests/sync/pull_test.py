@@ -5,41 +5,26 @@ document, an unreachable server and hostile documents give clear messages and ne
 
 Environment: COUCH_SERVER_STATE (the state file of testserver.py), TESRCONV, DESIGN_DOCUMENT
 (design.json of the example generated as a web application)."""
-import base64
 import itertools
 import json
 import os
 import socket
 import subprocess
+import sys
 import tempfile
 import unittest
-import urllib.error
 import urllib.parse
-import urllib.request
 from pathlib import Path
 
-STATE = json.loads(Path(os.environ["COUCH_SERVER_STATE"]).read_text())
-SERVER = STATE["url"]
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from couchsupport import ADMIN, SERVER, http, make_user  # noqa: E402
+import couchsupport  # noqa: E402
+
 TESRCONV = os.environ["TESRCONV"]
 DESIGN = json.loads(Path(os.environ["DESIGN_DOCUMENT"]).read_text())
-ADMIN = (STATE["admin"], STATE["password"])
 ALICE = ("alice", "a long secret")
 BOB = ("bob", "another secret")
 databases = (f"pull{n}" for n in itertools.count())
-
-
-def http(method, path, body=None, user=ADMIN):
-    """The status and JSON answer of a request to the server."""
-    request = urllib.request.Request(SERVER + path, method=method,
-                                     data=None if body is None else json.dumps(body).encode())
-    request.add_header("Content-Type", "application/json")
-    if user:
-        request.add_header("Authorization", "Basic " + base64.b64encode(":".join(user).encode()).decode())
-    try:
-        with urllib.request.urlopen(request, timeout=30) as reply:
-            return reply.status, json.loads(reply.read() or b"null")
-    except urllib.error.HTTPError as error:
-        return error.code, json.loads(error.read() or b"null")
 
 
 def field(id, type, value):
@@ -56,18 +41,12 @@ def item(name, qty, date, time, inst, new, used):
 def make_database(design=True):
     """A fresh database of the example whose only member is alice."""
     name = next(databases)
-    assert http("PUT", f"/{name}")[0] == 201
-    assert http("PUT", f"/{name}/_security", {"admins": {"names": [], "roles": []},
-                                               "members": {"names": ["alice"], "roles": []}})[0] == 200
-    if design:
-        upload_design(name)
+    couchsupport.make_database(name, members=["alice"], design=DESIGN if design else None)
     return name
 
 
 def upload_design(name):
-    design = {key: value for key, value in DESIGN.items() if key != "_id"}
-    status, answer = http("PUT", f"/{name}/_design/tesselvane", design)
-    assert status == 201, answer
+    couchsupport.upload_design(name, DESIGN)
 
 
 def put(name, doc_id, doc, user=ADMIN):
@@ -77,9 +56,8 @@ def put(name, doc_id, doc, user=ADMIN):
 class Pull(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        for user, password in (ALICE, BOB):
-            http("PUT", f"/_users/org.couchdb.user:{user}",
-                 {"name": user, "password": password, "roles": [], "type": "user"})
+        for user in (ALICE, BOB):
+            make_user(*user)
 
     def setUp(self):
         self.folder = Path(tempfile.mkdtemp(prefix="pull-"))

@@ -56,9 +56,11 @@ test("a whole record keeps its fields in stored order, duplicates included", () 
   const back = T.documentRecord(document);
   assert.equal(back.database, "InvItems");
   assert.equal(hex(T.encodeRecord(back.fields)), hex(record));
-  // The largest record the layout allows still travels.
-  const big = doc(field("NOTE", "AlphaNum", "x".repeat(65534 - 2 - 8 - 1)));
-  assert.equal(T.encodeRecord(T.documentRecord(big).fields).length, 65534);
+  // The largest record the runtime stores still travels; one more byte does not.
+  const big = doc(field("NOTE", "AlphaNum", "x".repeat(65504 - 2 - 8 - 1)));
+  assert.equal(T.encodeRecord(T.documentRecord(big).fields).length, 65504);
+  assert.throws(() => T.documentRecord(doc(field("NOTE", "AlphaNum", "x".repeat(65504 - 2 - 8)))),
+                /the record takes 65506 bytes, more than the 65505/);
 });
 
 test("the kind of a data object decides its field type", () => {

@@ -123,16 +123,17 @@ TEST(RecordDocument, WhatIsNoRecordIsRefusedWithTheReason)
         {QJsonObject{{QStringLiteral("database"), QStringLiteral("InvItems")},
                      {QStringLiteral("fields"), QJsonArray{note(40000), note(30000)}}},
          "the record takes"},
+        {Document(note(65504 - 2 - 8)), "the record takes 65506 bytes, more than the 65505"},
     };
     for (const auto& c : cases) {
         const auto record = RecordOfDocument(c.document);
         ASSERT_FALSE(record) << c.because;
         EXPECT_NE(record.error().find(c.because), std::string::npos) << record.error();
     }
-    // The largest record the layout allows still arrives whole.
-    const auto biggest = RecordOfDocument(Document(note(65534 - 2 - 8 - 1)));
+    // The largest record the web runtime stores still arrives whole.
+    const auto biggest = RecordOfDocument(Document(note(65504 - 2 - 8 - 1)));
     ASSERT_TRUE(biggest) << biggest.error();
-    EXPECT_EQ(teamsync::RecordBytes(biggest.value()).size(), 65534u);
+    EXPECT_EQ(teamsync::RecordBytes(biggest.value()).size(), 65504u);
 }
 
 TEST(RecordDocument, ARecordKeepsItsFieldsInStoredOrder)

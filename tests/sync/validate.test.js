@@ -46,7 +46,8 @@ test("records of the application pass, whatever their values", () => {
                      field("INST", "Boolean", true), field("NOTE", "AlphaNum", "<script>alert(1)</script>"));
   assert.equal(verdict(whole), null);
   assert.equal(verdict(record("InvPlaces", field("SKCH", "DigInk", "AAgAAgACAAABAQAAAAAAAIAA/wA="))), null);
-  assert.equal(verdict(record("InvItems", field("NOTE", "AlphaNum", "x".repeat(65534 - 2 - 8 - 1)))), null);
+  // The largest record the web runtime stores.
+  assert.equal(verdict(record("InvItems", field("NOTE", "AlphaNum", "x".repeat(65504 - 2 - 8 - 1)))), null);
 });
 
 test("documents that are no records of the application are refused", () => {
@@ -63,6 +64,7 @@ test("documents that are no records of the application are refused", () => {
     [item(field("NOTE", "AlphaNum", "x".repeat(1 << 20))), "more than the 65535 a field can hold"],
     [item(field("NOTE", "DigInk", "A".repeat(90000))), "more than the 65535 a field can hold"],
     [item(field("NOTE", "AlphaNum", "x".repeat(40000)), field("MORE", "AlphaNum", "x".repeat(30000))), "record takes"],
+    [record("InvItems", field("NOTE", "AlphaNum", "x".repeat(65504 - 2 - 8))), "record takes 65506 bytes, more than the 65505"],
     [{ ...item(), junk: "x".repeat(100) }, "nothing but its database and fields"],
     [{ ...item(), _attachments: {} }, "nothing but its database and fields"],
     [item({ id: "QNTY", type: "AlphaNum", value: 1, note: "x" }), "which no field has"],

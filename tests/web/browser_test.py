@@ -24,14 +24,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browsersupport import ACTIONS, EXAMPLE, ActionsProject, WebTestCase, convert_to_text  # noqa: E402
 
 # Opens the page's database as a second page of the application would; the script goes on
-# with `db`, `tx`, `os` (the current form's store) and `id` (its first record).
+# with `other` (that database), `c` (the current form's collection) and `id` (its first record).
 ANOTHER_PAGE = """
-    const read = (req) => new Promise((ok, no) => { req.onsuccess = () => ok(req.result); req.onerror = () => no(req.error); });
     const c = Tesr.app.collection;
     const id = c.records[0].id;
-    const db = await read(indexedDB.open(Tesr.app.store.db.name));
-    const tx = db.transaction(c.name, "readwrite");
-    const os = tx.objectStore(c.name);
+    const other = new PouchDB(Tesr.app.store.db.name);
 """
 
 
@@ -160,13 +157,10 @@ class RecordActions(ActionsProject):
         b.press("First")
         # Another page of the application adds a field to the stored record and a record.
         b.call(ANOTHER_PAGE + """
-            const stored = await read(os.get(id));
-            const fields = Tesr.decodeRecord(new Uint8Array(stored));
-            fields.push({ name: "XTRA", type: 0, data: Tesr.encodeValue(0, "kept") });
-            os.put(Tesr.encodeRecord(fields), id);
-            os.add(Tesr.encodeRecord([{ name: "NAME", type: 0, data: Tesr.encodeValue(0, "two") }]));
-            await new Promise((ok) => { tx.oncomplete = ok; });
-            db.close();
+            const stored = await other.get(id);
+            stored.fields.push({ id: "XTRA", type: "AlphaNum", value: "kept" });
+            await other.put(stored);
+            await other.put({ _id: Tesr.newRecordId(), database: c.name, fields: [{ id: "NAME", type: "AlphaNum", value: "two" }] });
             return true;""")
         b.type("QNTY", "4")
         b.press("Next")  # saves "one" over what the other page stored

@@ -229,7 +229,7 @@ TEST_F(WebGeneration, ASyncedPageMayConnectToItsServerOnly)
     const QByteArray plain = ReadFile(Output("plain") + QStringLiteral("/index.html"));
     policy = Between(plain, "http-equiv=\"Content-Security-Policy\" content=\"", "\"");
     EXPECT_FALSE(policy.contains("connect-src")) << "default-src 'none' leaves the page no connection";
-    EXPECT_FALSE(plain.contains("tesselvane-sync"));
+    EXPECT_FALSE(plain.contains("<meta name=\"tesselvane-sync\""));
     EXPECT_FALSE(QFile::exists(Output("plain") + QStringLiteral("/couchdb")));
 }
 

@@ -7,7 +7,9 @@ function (newDoc, oldDoc, userCtx, secObj) {
   // The application's databases, and for each known field the field types its forms store;
   // filled in when the web application is generated.
   var application = @APPLICATION@;
-  var MAX_BYTES = 65535;
+  // A field's length is a 16-bit count; a whole record holds what the web runtime lets it.
+  var FIELD_BYTES = 65535;
+  var RECORD_BYTES = 65505;
   var typeCodes = { AlphaNum: 0, Boolean: 1, Date: 2, Time: 3, DigInk: 5, Alarm: 6 };
   var typeNames = { 0: "AlphaNum", 1: "Boolean", 2: "Date", 3: "Time", 5: "DigInk", 6: "Alarm" };
   // The characters of the handheld's code page (Windows-1252, its five holes kept as themselves);
@@ -117,8 +119,8 @@ function (newDoc, oldDoc, userCtx, secObj) {
     if (hasValue === hasBytes) refuse(where + " needs either a value or bytes.");
     var length = hasBytes ? base64Length(field.bytes) : lengthOf[type](field.value);
     if (length < 0) refuse(where + " holds no value of its type " + type + ".");
-    if (length > MAX_BYTES) refuse(where + " holds " + length + " bytes, more than the " + MAX_BYTES + " a field can hold.");
+    if (length > FIELD_BYTES) refuse(where + " holds " + length + " bytes, more than the " + FIELD_BYTES + " a field can hold.");
     size += 8 + length + length % 2;
   }
-  if (size > MAX_BYTES) refuse("The record takes " + size + " bytes, more than the " + MAX_BYTES + " a record can hold.");
+  if (size > RECORD_BYTES) refuse("The record takes " + size + " bytes, more than the " + RECORD_BYTES + " a record can hold.");
 }
