@@ -1,5 +1,6 @@
 #include "safefile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -57,6 +58,23 @@ bool WriteFileSafely(const QString& path, const QByteArray& data, QString* error
     if (!file.commit())
         return fail(error, describe(path, file.errorString()));
     return true;
+}
+
+QString RealFilePath(const QString& path)
+{
+    // As the save file does: link by link, so that a link to a file not yet written counts.
+    constexpr int kDeepestLinks = 40;
+    QFileInfo file(path);
+    for (int depth = 0; file.isSymLink() && depth < kDeepestLinks; ++depth)
+        file.setFile(file.symLinkTarget());
+    const QString folder = file.absoluteDir().canonicalPath();
+    return folder.isEmpty() ? file.absoluteFilePath() : QDir(folder).filePath(file.fileName());
+}
+
+bool MayReplaceFile(const QString& path)
+{
+    const QFileInfo file(RealFilePath(path));
+    return (!file.exists() || file.isWritable()) && QFileInfo(file.absolutePath()).isWritable();
 }
 
 bool ReadWholeFile(const QString& path, QByteArray& data, QString* error, qint64 maxSize)

@@ -105,6 +105,4 @@ bool ApplyStrokeMove(IconTool tool, IconCell start, IconCell current, std::uint8
     return false;
 }
 
-void ExchangeIcons(IconBytes& icon, IconBytes& undo) { std::swap(icon, undo); }
-
 } // namespace kib

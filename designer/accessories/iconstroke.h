@@ -41,7 +41,4 @@ bool CanStartStroke(IconCell cell);
 bool ApplyStrokeMove(IconTool tool, IconCell start, IconCell current, std::uint8_t value, const IconBytes& base,
                      IconBytes& icon);
 
-// Undo exchanges the icon with its undo copy, so undoing twice redoes.
-void ExchangeIcons(IconBytes& icon, IconBytes& undo);
-
 } // namespace kib

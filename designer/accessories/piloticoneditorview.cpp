@@ -36,14 +36,19 @@ const QColor kOutsideGrey(215, 215, 215);
 } // namespace
 
 PilotIconEditorView::PilotIconEditorView(CKibDoc& document, IconToolButtons tools, QWidget* parent)
-    : QWidget(parent), document_(&document), tools_(std::move(tools)), undo_(document.Data().icon)
+    : QWidget(parent), document_(&document), tools_(std::move(tools))
 {
     setObjectName(QStringLiteral("iconEditorView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     tools_.check(IconTool::Pencil);
     connect(document_, &CKibDoc::updated, this, [this](int hint) {
-        if (hint == CKibDoc::kIconChanged)
-            update();
+        if (hint != CKibDoc::kIconChanged)
+            return;
+        // The editor announces its own strokes only once they end, so a change during one
+        // came from the project's history: the stroke's starting picture is gone, and so is
+        // the stroke.
+        activeTool_ = IconTool::None;
+        update();
     });
 }
 
@@ -62,19 +67,13 @@ bool PilotIconEditorView::OnCommand(int id)
         print(*this, [this](QPrinter& printer) { Print(printer); });
         return true;
     }
-    if (id == cmd::EditUndo) {
-        ExchangeIcons(icon(), undo_);
-        update();
-        // Outside the project's history: the project cannot be back at its saved state.
-        announceIconChanged(icon() != undo_);
-        return true;
-    }
     return false;
 }
 
 bool PilotIconEditorView::OnUpdateCommand(int id, framework::CommandState& state) const
 {
-    if (!isTool(id) && !isPrintCommand(id) && id != cmd::EditUndo)
+    // Undo and Redo are the project's: one history for the icon and everything else.
+    if (!isTool(id) && !isPrintCommand(id))
         return false;
     state.enabled = true;
     state.checked = isTool(id) && tools_.checked() == static_cast<IconTool>(id);
@@ -130,7 +129,6 @@ void PilotIconEditorView::mousePressEvent(QMouseEvent* event)
     }
     strokeStart_ = cell;
     drawBase_ = icon();
-    undo_ = icon();
     activeTool_ = tools_.checked();
     continueStroke(*event);
 }
@@ -158,19 +156,12 @@ void PilotIconEditorView::mouseReleaseEvent(QMouseEvent* event)
     if (activeTool_ == IconTool::None)
         return;
     activeTool_ = IconTool::None;
-    // Each stroke that changed the icon is a step of the project's history, which marks the
-    // project modified.
-    if (document_ && icon() != drawBase_)
-        document_->UndoStack().push(std::make_unique<IconStrokeCommand>(*document_, drawBase_, icon()).release());
-    announceIconChanged(false);
-}
-
-void PilotIconEditorView::announceIconChanged(bool changed)
-{
     if (!document_)
         return;
-    if (changed)
-        document_->SetModifiedFlag();
+    // Each stroke that changed the icon is a step of the project's history, which marks the
+    // project modified; the other windows redraw the icon.
+    if (icon() != drawBase_)
+        document_->UndoStack().push(std::make_unique<IconStrokeCommand>(*document_, drawBase_, icon()).release());
     document_->UpdateAllViews(CKibDoc::kIconChanged);
 }
 

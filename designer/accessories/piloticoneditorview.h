@@ -23,7 +23,8 @@ struct IconToolButtons {
 
 // Paints the application icon cell by cell: the left button draws black, the right white,
 // with the tool checked on the toolbar when the stroke begins. Changes go straight into the
-// document's icon; the other windows learn of them when a stroke ends.
+// document's icon; the other windows learn of them when a stroke ends, and each stroke is a
+// step of the project's history, which Undo and Redo take back and make again.
 class PilotIconEditorView : public QWidget, public framework::CommandTarget {
     Q_OBJECT
 
@@ -48,16 +49,12 @@ private:
     void paintPicture(QPainter& painter) const;
     IconBytes& icon();
     void continueStroke(const QMouseEvent& event);
-    // Tells the project's views; a change that stays marks the project modified, also when
-    // the editor stays open after a save.
-    void announceIconChanged(bool changed);
 
     QPointer<CKibDoc> document_;
     IconToolButtons tools_;
     IconCell strokeStart_;
     IconTool activeTool_ = IconTool::None;
     IconBytes drawBase_{};
-    IconBytes undo_{};
 };
 
 } // namespace kib

@@ -1,5 +1,6 @@
 #include "appproperties.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+#include "commandactions.h"
 #include "designer/appcaption.h"
 #include "designer/commandids.h"
 #include "designer/document/kibdoc.h"
@@ -24,8 +26,10 @@
 #include "formlisttexts.h"
 #include "formpropertiesdialog.h"
 #include "framework/messageservice.h"
+#include "framework/sharedundokeys.h"
 #include "framework/windows1252validator.h"
 #include "iconpreview.h"
+#include "mainframe.h"
 #include "projectwindows.h"
 
 namespace kib {
@@ -66,6 +70,7 @@ QGroupBox* Group(const QString& title, QLayout* content)
 AppProperties::AppProperties(ProjectWindows& project) : project_(project), document_(project.Document())
 {
     CreateControls();
+    ShareUndoKeys();
     // The fields show the project as it is; only the user's edits change it.
     ShowApplicationFields();
     project_.SetTitle(name_->text().left(kNameTitleLength));
@@ -179,6 +184,16 @@ void AppProperties::CreateControls()
     grid->addWidget(forms_, 3, 0, 1, 3);
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(3, 1);
+}
+
+void AppProperties::ShareUndoKeys()
+{
+    // A field with nothing of its own to undo leaves Ctrl+Z to the project: after Delete Form,
+    // say, it brings the form back wherever the keyboard is.
+    const CommandActions& actions = project_.MainFrame().Actions();
+    const framework::UndoKeys keys{actions.Action(cmd::EditUndo)->shortcuts(), actions.Action(cmd::EditRedo)->shortcuts()};
+    for (QWidget* field : std::initializer_list<QWidget*>{name_, creator_, about_})
+        framework::ShareUndoKeys(*field, keys);
 }
 
 void AppProperties::FillFormList()

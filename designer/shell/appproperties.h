@@ -40,6 +40,7 @@ protected:
 
 private:
     void CreateControls();
+    void ShareUndoKeys();
     void FillFormList();
     // One of the application's settings takes `value`, as a step of the project's history.
     template <class T>

@@ -72,15 +72,16 @@ ProjectWindows* DocumentManager::OpenDocumentFile(const QString& name)
     }
     QString holder;
     std::unique_ptr<ProjectLock> lock = ProjectLock::Take(path, holder);
-    const bool readOnly = !holder.isEmpty();
-    if (readOnly && !AskOpenReadOnly(path, holder))
+    if (!holder.isEmpty() && !AskOpenReadOnly(path, holder))
         return nullptr;
+    // A file that cannot be written opens all the same, to be saved under another name.
+    const FileAccess access = AccessTo(path, holder);
     auto document = std::make_unique<CKibDoc>();
     if (!document->OpenDocument(path))
         return nullptr;
     const bool converted = document->ConvertedOnLoad();
     ProjectWindows* project = Adopt(std::move(document));
-    project->SetFileLock(std::move(lock), readOnly);
+    project->SetFileLock(std::move(lock), access);
     project->RememberFileState();
     // A converted project shows every form, whose windows store them in the new layout.
     if (converted)

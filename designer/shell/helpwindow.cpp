@@ -5,11 +5,13 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QPointer>
+#include <QScreen>
 
 #include "designer/appcaption.h"
 #include "framework/helprequest.h"
 #include "framework/messageservice.h"
 #include "framework/programfolder.h"
+#include "framework/windowplacement.h"
 #include "pictures.h"
 
 namespace kib {
@@ -76,6 +78,25 @@ void KeepAboveDialog(HelpWindow& window, QDialog* dialog, QWidget* mainWindow)
         Qt::SingleShotConnection);
 }
 
+// Help asked for from a dialog opens beside it on the dialog's screen, so that both can be
+// read; a help window the user has already put clear of the dialog stays where it is.
+void PlaceBesideDialog(HelpWindow& window, const QDialog& dialog)
+{
+    const QRect anchor = dialog.frameGeometry();
+    if (window.isVisible() && !window.frameGeometry().intersects(anchor))
+        return;
+    const QScreen* screen = dialog.screen();
+    if (!screen)
+        return;
+    // Before it is first shown the window has no frame yet; the dialog's is a fair guess.
+    const QSize frame = dialog.frameGeometry().size() - dialog.geometry().size();
+    const QSize minimum = window.minimumSizeHint().expandedTo(QSize(360, 300)) + frame;
+    const QRect placed =
+        framework::PlaceBeside(anchor, window.size() + frame, screen->availableGeometry(), minimum);
+    window.resize(placed.size() - frame);
+    window.move(placed.topLeft());
+}
+
 } // namespace
 
 HelpWindow::HelpWindow(const QString& path, QWidget* parent)
@@ -98,7 +119,10 @@ void ShowHelp(QWidget* owner, const QString& section)
     QPointer<HelpWindow>& window = Instance();
     if (!window)
         window = new HelpWindow(path, mainWindow);
-    KeepAboveDialog(*window, ModalDialogOf(owner), mainWindow);
+    QDialog* dialog = ModalDialogOf(owner);
+    KeepAboveDialog(*window, dialog, mainWindow);
+    if (dialog)
+        PlaceBesideDialog(*window, *dialog);
     window->ShowPage(path, section);
 }
 

@@ -19,8 +19,8 @@ public:
 
 // Opens the help in the help window (one for the whole program) at `section`, an anchor of
 // the page (its contents when empty), or says "Failed to launch help." when the help file
-// cannot be read. Asked from a modal dialog, the window stays above that dialog and takes
-// input while it is open; afterwards it belongs to the main window again.
+// cannot be read. Asked from a modal dialog, the window opens beside the dialog, stays above
+// it and takes input while it is open; afterwards it belongs to the main window again.
 void ShowHelp(QWidget* owner, const QString& section = {});
 
 // Dialogs' Help buttons and F1 keys come here from now on.

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "framework/safefile.h"
+
 namespace kib {
 
 ProjectLock::ProjectLock(const QString& projectPath) : lockPath_(LockPathFor(projectPath)), lock_(lockPath_)
@@ -11,9 +13,18 @@ ProjectLock::ProjectLock(const QString& projectPath) : lockPath_(LockPathFor(pro
     lock_.setStaleLockTime(0);
 }
 
+FileAccess AccessTo(const QString& path, const QString& holder)
+{
+    if (!holder.isEmpty())
+        return FileAccess::HeldElsewhere;
+    return framework::MayReplaceFile(path) ? FileAccess::Writable : FileAccess::NotWritable;
+}
+
 QString ProjectLock::LockPathFor(const QString& projectPath)
 {
-    const QFileInfo file(projectPath);
+    // Beside the file itself, not beside a link to it: a project reached through a link and
+    // the same project opened by its own name must find the one lock.
+    const QFileInfo file(framework::RealFilePath(projectPath));
     return file.absoluteDir().filePath(QStringLiteral(".%1.lock").arg(file.fileName()));
 }
 

@@ -17,6 +17,7 @@
 #include "projectfiledialog.h"
 #include "webgenerationdialog.h"
 #include "framework/messageservice.h"
+#include "framework/safefile.h"
 
 namespace kib {
 
@@ -205,10 +206,10 @@ bool ProjectWindows::EditFormProperties(int index)
     return true;
 }
 
-void ProjectWindows::SetFileLock(std::unique_ptr<ProjectLock> lock, bool readOnly)
+void ProjectWindows::SetFileLock(std::unique_ptr<ProjectLock> lock, FileAccess access)
 {
     lock_ = std::move(lock);
-    readOnly_ = readOnly;
+    access_ = access;
     mainFrame_.UpdateFrameTitle();
 }
 
@@ -238,20 +239,23 @@ bool ProjectWindows::MayOverwrite(const QString& path)
     if (!file.exists() || (file.lastModified() == fileModified_ && file.size() == fileSize_))
         return true;
     // Someone else (another designer, a copy, a version control update) wrote the file.
+    // Yes loses those changes, so Enter keeps them.
     const framework::MessageAnswer answer = framework::ShowMessage(
-        QStringLiteral("%1 has been changed by another program since it was opened or last saved here.\n\nReplace "
-                       "those changes with this project? Choose No to keep the file as it is; you can save this "
-                       "project under another name.")
-            .arg(QDir::toNativeSeparators(path)),
-        QString::fromLatin1(kAppCaption), framework::MessageIcon::Warning, framework::MessageButtons::YesNo);
+        {QStringLiteral("%1 has been changed by another program since it was opened or last saved here.\n\nReplace "
+                        "those changes with this project? Choose No to keep the file as it is; you can save this "
+                        "project under another name.")
+             .arg(QDir::toNativeSeparators(path)),
+         QString::fromLatin1(kAppCaption), framework::MessageIcon::Warning, framework::MessageButtons::YesNo,
+         framework::MessageAnswer::No});
     return answer == framework::MessageAnswer::Yes;
 }
 
 bool ProjectWindows::SaveTo(const QString& path)
 {
-    const bool sameFile = !PathName().isEmpty() && QFileInfo(path).absoluteFilePath() == QFileInfo(PathName()).absoluteFilePath();
-    // A new file, or the one another designer held when it was opened, needs its own lock.
-    const bool relock = !sameFile || readOnly_;
+    const bool sameFile =
+        !PathName().isEmpty() && framework::RealFilePath(path) == framework::RealFilePath(PathName());
+    // A new file, or the one that could not be locked when it was opened, needs its own lock.
+    const bool relock = !sameFile || IsReadOnly();
     std::unique_ptr<ProjectLock> newLock;
     if (relock && !LockForSaving(path, newLock))
         return false;
@@ -261,7 +265,7 @@ bool ProjectWindows::SaveTo(const QString& path)
         return false;
     if (relock)
         lock_ = std::move(newLock);
-    readOnly_ = false;
+    access_ = FileAccess::Writable;
     RememberFileState();
     mainFrame_.UpdateFrameTitle();
     return true;
@@ -271,10 +275,12 @@ bool ProjectWindows::Save()
 {
     if (PathName().isEmpty())
         return SaveAs();
-    if (readOnly_) {
-        framework::ShowMessage(QStringLiteral("%1 is open read-only, because another designer has it open. Save the "
-                                              "project under another name.")
-                                   .arg(QDir::toNativeSeparators(PathName())),
+    if (IsReadOnly()) {
+        const QString why = access_ == FileAccess::HeldElsewhere
+                                ? QStringLiteral("another designer has it open")
+                                : QStringLiteral("you may not write to it or to its folder");
+        framework::ShowMessage(QStringLiteral("%1 is open read-only, because %2. Save the project under another name.")
+                                   .arg(QDir::toNativeSeparators(PathName()), why),
                                QString::fromLatin1(kAppCaption), framework::MessageIcon::Information);
         return SaveAs();
     }

@@ -43,9 +43,10 @@ public:
     QString PathName() const { return document_->PathName(); }
 
     // The lock that marks the project's file as open here (none where none could be made).
-    // Read-only: another designer holds the file, so it is saved only under another name.
-    void SetFileLock(std::unique_ptr<ProjectLock> lock, bool readOnly);
-    bool IsReadOnly() const { return readOnly_; }
+    // A project whose file another designer holds, or this user may not write, is read-only:
+    // it is saved only under another name.
+    void SetFileLock(std::unique_ptr<ProjectLock> lock, FileAccess access);
+    bool IsReadOnly() const { return access_ != FileAccess::Writable; }
     // The file as it was loaded or last saved, to see whether someone changed it since.
     void RememberFileState();
 
@@ -110,7 +111,7 @@ private:
     std::vector<QPointer<CChildFrame>> windows_;
     bool closing_ = false;
     std::unique_ptr<ProjectLock> lock_;
-    bool readOnly_ = false;
+    FileAccess access_ = FileAccess::Writable;
     QDateTime fileModified_;
     qint64 fileSize_ = -1;
 };

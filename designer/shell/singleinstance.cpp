@@ -21,6 +21,18 @@ constexpr int kAnswerMs = 5000;
 // A hand-over names a few files; anything larger is not one.
 constexpr qint64 kLargestHandOver = 1 << 20;
 
+// The desktop the designer's windows appear on: the Wayland session and the X display, whose
+// screen number is left out (":0" and ":0.0" are one display). A designer elsewhere is one
+// this user cannot see, so it must not take files meant for this desktop.
+QByteArray DisplayKey()
+{
+    QByteArray x11 = qgetenv("DISPLAY");
+    const qsizetype screen = x11.indexOf('.', x11.lastIndexOf(':') + 1);
+    if (x11.contains(':') && screen >= 0)
+        x11.truncate(screen);
+    return qgetenv("WAYLAND_DISPLAY") + '/' + x11;
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent)
@@ -37,7 +49,8 @@ SingleInstance::SingleInstance(QObject* parent) : QObject(parent)
 
 QString SingleInstance::ServerName()
 {
-    const QByteArray key = framework::OpenSettings()->fileName().toUtf8() + '/' + QByteArray::number(getuid());
+    const QByteArray key =
+        framework::OpenSettings()->fileName().toUtf8() + '/' + QByteArray::number(getuid()) + '/' + DisplayKey();
     return QStringLiteral("tesselvane-kib-%1")
         .arg(QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16)));
 }

@@ -6,9 +6,11 @@
 
 namespace kib {
 
-// One designer per user: a designer started while another runs hands its project files to
-// the running one over a local socket and ends. The socket's name follows the user's
-// settings, so that designers with separate settings stay separate.
+// One designer per user and desktop: a designer started while another runs on the same
+// display hands its project files to the running one over a local socket and ends. The
+// socket's name follows the user's settings and the display (the X display, the Wayland
+// session), so that designers with separate settings, or on desktops that cannot see each
+// other, stay separate.
 class SingleInstance : public QObject {
     Q_OBJECT
 

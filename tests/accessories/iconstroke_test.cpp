@@ -97,14 +97,3 @@ TEST(IconStroke, CircleKeepsToItsLimitAndBox)
     for (const auto& [c, r] : blackCells(drag(IconTool::Circle, {10, 10}, {{16, 11}})))
         EXPECT_TRUE(r >= 10 && r <= 11 && c >= 10 && c <= 16);
 }
-
-TEST(IconStroke, UndoTwiceRestoresTheStroke)
-{
-    IconBytes icon = drag(IconTool::Rectangle, {2, 2}, {{5, 4}});
-    IconBytes undo{};
-    const IconBytes drawn = icon;
-    ExchangeIcons(icon, undo);
-    EXPECT_TRUE(blackCells(icon).empty());
-    ExchangeIcons(icon, undo);
-    EXPECT_EQ(icon, drawn);
-}

@@ -78,7 +78,7 @@ TEST_F(IconEditorTest, StrokesStartOnlyInThePicture)
     EXPECT_EQ(blackCount(), 0);
 }
 
-TEST_F(IconEditorTest, ToolCommandsAndUndo)
+TEST_F(IconEditorTest, ToolCommandsAreTheEditorsAndUndoIsTheProjects)
 {
     ASSERT_TRUE(view.OnCommand(cmd::IconRectangle));
     EXPECT_EQ(tool, IconTool::Rectangle);
@@ -87,12 +87,11 @@ TEST_F(IconEditorTest, ToolCommandsAndUndo)
     EXPECT_TRUE(state.checked);
     stroke(Qt::LeftButton, {cell(2, 2), cell(5, 4)});
     EXPECT_EQ(blackCount(), 12);
-    const IconBytes drawn = document.Data().icon;
-    ASSERT_TRUE(view.OnCommand(cmd::EditUndo));
-    EXPECT_EQ(blackCount(), 0);
-    view.OnCommand(cmd::EditUndo);
-    EXPECT_EQ(document.Data().icon, drawn);
-    EXPECT_FALSE(view.OnCommand(cmd::EditCut));
+    for (const int command : {cmd::EditUndo, cmd::EditRedo, cmd::EditCut}) {
+        EXPECT_FALSE(view.OnUpdateCommand(command, state)) << command;
+        EXPECT_FALSE(view.OnCommand(command)) << command;
+    }
+    EXPECT_EQ(blackCount(), 12);
 }
 
 TEST_F(IconEditorTest, WithoutACheckedToolNothingIsDrawn)
@@ -135,7 +134,7 @@ TEST_F(IconEditorTest, PrintingWithoutADisplaySaysSoInsteadOfWaiting)
     EXPECT_EQ(messages->texts(), (QStringList{"Printing needs a display.", "Printing needs a display."}));
 }
 
-TEST_F(IconEditorTest, EachStrokeIsAStepOfTheProjectsHistoryBesideTheEditorsOwnUndo)
+TEST_F(IconEditorTest, EachStrokeIsAStepOfTheProjectsHistory)
 {
     document.SetModifiedFlag(false);
     stroke(Qt::LeftButton, {cell(3, 3), cell(6, 3)});
@@ -156,16 +155,6 @@ TEST_F(IconEditorTest, EachStrokeIsAStepOfTheProjectsHistoryBesideTheEditorsOwnU
     EXPECT_FALSE(document.IsModified());
     history.redo();
     EXPECT_EQ(document.Data().icon, afterFirst);
-
-    // The editor's own Undo still takes the last stroke back; as it does so outside the
-    // history, undoing the history cannot count as being back at the saved state.
-    history.undo();
-    document.SetModifiedFlag(false);
-    stroke(Qt::LeftButton, {cell(10, 10)});
-    ASSERT_TRUE(view.OnCommand(cmd::EditUndo));
-    EXPECT_EQ(blackCount(), 0);
-    history.undo();
-    EXPECT_TRUE(document.IsModified());
 }
 
 // The icon editor may stay open across a save: every change after it must be saved again.
@@ -179,9 +168,8 @@ TEST_F(IconEditorTest, ChangesToTheIconMarkTheProjectModifiedAndClicksThatChange
         {"a stroke", [this] { stroke(Qt::LeftButton, {cell(3, 3), cell(4, 3)}); }, true},
         {"a press outside the picture", [this] { stroke(Qt::LeftButton, {QPoint(325, 5)}); }, false},
         {"painting white on white", [this] { stroke(Qt::RightButton, {cell(9, 9)}); }, false},
-        {"undo", [this] { view.OnCommand(cmd::EditUndo); }, false}, // the last stroke changed nothing
         {"another stroke", [this] { stroke(Qt::LeftButton, {cell(8, 8)}); }, true},
-        {"its undo", [this] { view.OnCommand(cmd::EditUndo); }, true},
+        {"its undo", [this] { document.UndoStack().undo(); }, true},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);

@@ -336,3 +336,50 @@ TEST_F(AppPropertiesTest, EveryFieldOfTheWindowRefusesCharactersTheProjectCannot
         EXPECT_EQ(field->text(), QStringLiteral("€")) << field->objectName().toStdString();
     }
 }
+
+// The undo keys belong to the text field that has something of its own to undo, and to the
+// project otherwise: after Delete Form they bring the form back wherever the keyboard is.
+TEST_F(AppPropertiesTest, UndoKeysGoToTheProjectWhenTheFocusedFieldHasNothingToUndo)
+{
+    ASSERT_TRUE(Doc().InsertForm());
+    Doc().UpdateAllViews(CKibDoc::kFormTableChanged);
+    Frame().activateWindow();
+    QApplication::setActiveWindow(&Frame());
+    auto* list = Control<QTableWidget>("formList");
+    list->setFocus();
+    list->selectRow(0);
+    messages->scriptAnswer(framework::MessageAnswer::Yes);
+    QTest::keyClick(list, Qt::Key_Delete);
+    ASSERT_FALSE(Doc().Form(0)->inUse);
+
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool undo;
+    } keys[] = {
+        {Qt::Key_Z, Qt::ControlModifier, true},
+        {Qt::Key_Y, Qt::ControlModifier, false},
+        {Qt::Key_Backspace, Qt::AltModifier, true},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, false},
+    };
+    for (QWidget* field : {Control<QWidget>("appName"), Control<QWidget>("creatorId"), Control<QWidget>("aboutText")}) {
+        field->setFocus();
+        for (const auto& k : keys) {
+            SCOPED_TRACE(field->objectName().toStdString() + " " + QKeySequence(k.modifiers | k.key).toString().toStdString());
+            QTest::keyClick(field, k.key, k.modifiers);
+            EXPECT_EQ(Doc().Form(0)->inUse, k.undo);
+        }
+    }
+
+    // Typed text is the field's to take back and to make again, with the same keys.
+    auto* name = Control<QLineEdit>("appName");
+    name->setFocus();
+    const QString before = name->text();
+    TypeText(*name, "X");
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(name->text(), before);
+    EXPECT_FALSE(Doc().Form(0)->inUse);
+    QTest::keyClick(name, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(name->text(), before + "X");
+    EXPECT_FALSE(Doc().Form(0)->inUse);
+}

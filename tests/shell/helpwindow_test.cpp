@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,6 +163,36 @@ TEST_F(HelpTest, ADialogOpenedFromADialogHandsTheHelpBackToTheOneBelow)
     EXPECT_EQ(OpenHelpWindow()->parentWidget(), &Frame());
     EXPECT_TRUE(OpenHelpWindow()->isVisible());
     EXPECT_EQ(ShownSection(), "print");
+}
+
+// Help from a dialog opens beside it, on the screen, so that both can be read; one already
+// open clear of the dialog stays where the user put it.
+TEST_F(HelpTest, HelpFromADialogOpensBesideItOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const bool atRightEdge : {false, true}) {
+        SCOPED_TRACE(atRightEdge);
+        QDialog dialog(&Frame());
+        dialog.resize(300, 200);
+        dialog.move(atRightEdge ? screen.right() - 300 : screen.left() + 10, screen.top() + 40);
+        dialog.open();
+        ShowHelp(&dialog, "print");
+        HelpWindow* help = OpenHelpWindow();
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_FALSE(help->frameGeometry().intersects(dialog.frameGeometry()))
+            << help->frameGeometry().x() << "," << help->frameGeometry().y();
+        EXPECT_TRUE(screen.contains(help->frameGeometry()));
+        EXPECT_EQ(help->frameGeometry().left() < dialog.frameGeometry().left(), atRightEdge);
+
+        const QPoint placed = help->pos();
+        help->move(placed + QPoint(0, 20)); // the user moves it
+        ShowHelp(&dialog, "formprops");
+        EXPECT_EQ(help->pos(), placed + QPoint(0, 20));
+        dialog.reject();
+        help->close();
+        Settle();
+    }
 }
 
 TEST_F(HelpTest, CtrlFSearchesThePageAndEscapeClosesSearchThenWindow)

@@ -4,12 +4,14 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include "designer/generationcommands.h"
 #include "designer/shell/projectlock.h"
 #include "designer/shell/splashwindow.h"
 #include "designer/shell/statuspanes.h"
 #include "shellfixture.h"
+#include "support/withoutwriteaccess.h"
 
 using namespace kib;
 
@@ -144,12 +146,90 @@ TEST_F(ProjectFilesTest, SavingOverAFileChangedByAnotherProgramAsksFirst)
     ASSERT_EQ(messages->messages().size(), 1u);
     EXPECT_TRUE(messages->texts()[0].startsWith(path + " has been changed by another program"));
     EXPECT_EQ(messages->messages()[0].buttons, framework::MessageButtons::YesNo);
+    EXPECT_EQ(messages->messages()[0].defaultAnswer, framework::MessageAnswer::No); // Enter keeps their work
     EXPECT_TRUE(project->Document().IsModified());
 
     messages->scriptAnswer(framework::MessageAnswer::Yes);
     EXPECT_TRUE(project->Save());
     EXPECT_NE(ReadAll(path), theirs);
     EXPECT_FALSE(project->Document().IsModified());
+}
+
+// A link elsewhere to a project is the project: one lock beside the real file, so that a
+// designer that opens it by either name learns of the other, and saves write the real file.
+TEST_F(ProjectFilesTest, AProjectOpenedThroughALinkLocksAndSavesTheRealFile)
+{
+    const QString path = SavedProject("real.pfa");
+    QTemporaryDir links;
+    const QString link = links.filePath("link.pfa");
+    ASSERT_TRUE(QFile::link(path, link));
+    EXPECT_EQ(ProjectLock::LockPathFor(link), ProjectLock::LockPathFor(path));
+
+    ProjectWindows* project = app.Documents().OpenDocumentFile(link);
+    ASSERT_TRUE(project);
+    EXPECT_FALSE(project->IsReadOnly());
+    EXPECT_TRUE(QFileInfo::exists(folder.path(".real.pfa.lock")));
+    EXPECT_EQ(QDir(links.path()).entryList(QDir::Hidden | QDir::Files | QDir::System), QStringList{"link.pfa"});
+    project->Document().Data().appName = "Changed";
+    project->Document().SetModifiedFlag();
+    ASSERT_TRUE(project->Save());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(ReadAll(path).contains("Changed"));
+    // Save As under its real name is a save of the same file, not a clash with our own lock.
+    fileDialogs->scriptAnswer(path);
+    EXPECT_TRUE(project->SaveAs());
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join('|').toStdString();
+    project->CloseProject();
+    Settle();
+
+    // Another designer has the file by its real name: the link leads to the same question.
+    QLockFile other(ProjectLock::LockPathFor(path));
+    ASSERT_TRUE(other.tryLock(0));
+    EXPECT_FALSE(app.Documents().OpenDocumentFile(link));
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_TRUE(messages->texts()[0].contains("is already open in another designer"));
+}
+
+// A project this user may not write opens all the same, read-only, and its changes are saved
+// under another name.
+TEST_F(ProjectFilesTest, AProjectThisUserMayNotWriteOpensReadOnlyAndSaveOffersSaveAs)
+{
+    const QString path = SavedProject("shop.pfa");
+    QTemporaryDir projects; // a folder the ordinary user may write, with a link to the project
+    QFile::setPermissions(projects.path(), QFile::Permissions(0x7777));
+    const QString link = projects.filePath("link.pfa");
+    ASSERT_TRUE(QFile::link(path, link));
+    // What opening decides, as an ordinary user; windows are not made in that process, whose
+    // painting would wait for threads a forked process lacks.
+    const std::optional<bool> decided = WithoutWriteAccess(folder.path(""), [&] {
+        return AccessTo(path, {}) == FileAccess::NotWritable && AccessTo(link, {}) == FileAccess::NotWritable &&
+               AccessTo(path, "user eve") == FileAccess::HeldElsewhere;
+    });
+    if (!decided)
+        GTEST_SKIP() << "root cannot become another user here";
+    EXPECT_TRUE(*decided);
+    EXPECT_EQ(AccessTo(path, {}), FileAccess::Writable);
+
+    ProjectWindows* project = app.Documents().OpenDocumentFile(path);
+    ASSERT_TRUE(project);
+    project->SetFileLock(nullptr, FileAccess::NotWritable);
+    EXPECT_EQ(Frame().windowTitle(), "Tesselvane - Shop (read-only)[*]");
+    const QByteArray before = ReadAll(path);
+    project->Document().SetModifiedFlag();
+    fileDialogs->scriptAnswer(std::nullopt);
+    EXPECT_FALSE(project->Save());
+    EXPECT_EQ(messages->texts(), QStringList{path + " is open read-only, because you may not write to it or to its "
+                                                    "folder. Save the project under another name."});
+    ASSERT_EQ(fileDialogs->requests().size(), 1u);
+    EXPECT_EQ(fileDialogs->requests()[0].mode, framework::FileDialogRequest::Mode::Save);
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_TRUE(project->IsReadOnly());
+
+    fileDialogs->scriptAnswer(projects.filePath("mine.pfa"));
+    EXPECT_TRUE(project->Save());
+    EXPECT_FALSE(project->IsReadOnly());
+    EXPECT_EQ(Frame().windowTitle(), "Tesselvane - Shop[*]");
+    EXPECT_EQ(project->PathName(), projects.filePath("mine.pfa"));
 }
 
 TEST_F(ProjectFilesTest, OpenStartsInTheLastFolderUsedAndSaveAsBesideTheProject)

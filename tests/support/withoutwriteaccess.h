@@ -8,18 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-// Runs `body` in a child process that may read `folder` but not write into it, as when the
-// folder is read-only: the folder loses its write permissions for the while, and a child of
-// root, which writes anywhere, first becomes an ordinary user. What `body` returned; nothing
-// when the child could not give up root's rights (a container without other users).
-// Whatever the child must read elsewhere has to be readable by others.
-inline std::optional<bool> WithoutWriteAccess(const QString& folder, const std::function<bool()>& body)
+// Runs `body` in a child process as an ordinary user: a child of root, which writes anywhere,
+// first becomes the user "nobody". What `body` returned; nothing when the child could not give
+// up root's rights (a container without other users). Whatever the child must read has to be
+// readable by others, whatever it must write writable by others.
+inline std::optional<bool> AsOrdinaryUser(const std::function<bool()>& body)
 {
     constexpr int kNoOtherUser = 2;
-    const QFile::Permissions before = QFile::permissions(folder);
-    constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                             QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
-    QFile::setPermissions(folder, kReadOnly);
     const pid_t child = fork();
     if (child == 0) {
         constexpr uid_t kNobody = 65534;
@@ -29,8 +24,20 @@ inline std::optional<bool> WithoutWriteAccess(const QString& folder, const std::
     }
     int status = 0;
     const bool finished = child > 0 && waitpid(child, &status, 0) == child;
-    QFile::setPermissions(folder, before);
     if (finished && WIFEXITED(status) && WEXITSTATUS(status) == kNoOtherUser)
         return std::nullopt;
     return finished && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs `body` as an ordinary user that may read `folder` but not write into it, as when the
+// folder is read-only: the folder loses its write permissions for the while.
+inline std::optional<bool> WithoutWriteAccess(const QString& folder, const std::function<bool()>& body)
+{
+    const QFile::Permissions before = QFile::permissions(folder);
+    constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                             QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(folder, kReadOnly);
+    const std::optional<bool> result = AsOrdinaryUser(body);
+    QFile::setPermissions(folder, before);
+    return result;
 }
