@@ -44,12 +44,9 @@ inline constexpr int ZoomFit = 32853;
 inline constexpr int SnapToGrid = 32854;
 
 // Window
-inline constexpr int WindowNew = 57648;
 inline constexpr int WindowArrange = 57649;
 inline constexpr int WindowCascade = 57650;
 inline constexpr int WindowTile = 57651;
-inline constexpr int NextPane = 57680;
-inline constexpr int PrevPane = 57681;
 
 // Help
 inline constexpr int AppAbout = 57664;

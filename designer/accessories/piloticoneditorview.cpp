@@ -21,13 +21,6 @@ namespace {
 constexpr std::array kTools{IconTool::Pencil, IconTool::Rectangle, IconTool::Circle, IconTool::Line,
                             IconTool::CenteredRectangle};
 
-bool isTool(int id)
-{
-    return std::find(kTools.begin(), kTools.end(), static_cast<IconTool>(id)) != kTools.end();
-}
-
-bool isPrintCommand(int id) { return id == cmd::FilePrint || id == cmd::FilePrintPreview; }
-
 // Cells a Palm device does not show of the icon: grey in the grid.
 bool outsidePicture(int column, int row) { return column < 5 || column > 26 || row >= kIconEditableRows; }
 
@@ -50,35 +43,18 @@ PilotIconEditorView::PilotIconEditorView(CKibDoc& document, IconToolButtons tool
         activeTool_ = IconTool::None;
         update();
     });
+    for (const IconTool tool : kTools)
+        Register(static_cast<int>(tool), {.run = [this, tool] { tools_.check(tool); },
+                                          .checked = [this, tool] { return tools_.checked() == tool; }});
+    Register(cmd::FilePrint,
+             {.run = [this] { PrintWithDialog(*this, [this](QPrinter& printer) { Print(printer); }); }});
+    Register(cmd::FilePrintPreview,
+             {.run = [this] { PrintPreview(*this, [this](QPrinter& printer) { Print(printer); }); }});
 }
 
 QSize PilotIconEditorView::sizeHint() const { return {404, 321}; }
 
 IconBytes& PilotIconEditorView::icon() { return document_->Data().icon; }
-
-bool PilotIconEditorView::OnCommand(int id)
-{
-    if (isTool(id)) {
-        tools_.check(static_cast<IconTool>(id));
-        return true;
-    }
-    if (isPrintCommand(id)) {
-        const auto print = id == cmd::FilePrint ? PrintWithDialog : PrintPreview;
-        print(*this, [this](QPrinter& printer) { Print(printer); });
-        return true;
-    }
-    return false;
-}
-
-bool PilotIconEditorView::OnUpdateCommand(int id, framework::CommandState& state) const
-{
-    // Undo and Redo are the project's: one history for the icon and everything else.
-    if (!isTool(id) && !isPrintCommand(id))
-        return false;
-    state.enabled = true;
-    state.checked = isTool(id) && tools_.checked() == static_cast<IconTool>(id);
-    return true;
-}
 
 void PilotIconEditorView::Print(QPrinter& printer) const
 {

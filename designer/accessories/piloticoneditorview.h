@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "framework/commandtarget.h"
+#include "framework/commandregistry.h"
 #include "iconstroke.h"
 
 class QPainter;
@@ -25,14 +25,11 @@ struct IconToolButtons {
 // with the tool checked on the toolbar when the stroke begins. Changes go straight into the
 // document's icon; the other windows learn of them when a stroke ends, and each stroke is a
 // step of the project's history, which Undo and Redo take back and make again.
-class PilotIconEditorView : public QWidget, public framework::CommandTarget {
+class PilotIconEditorView : public QWidget, public framework::CommandRegistry {
     Q_OBJECT
 
 public:
     PilotIconEditorView(CKibDoc& document, IconToolButtons tools, QWidget* parent = nullptr);
-
-    bool OnCommand(int id) override;
-    bool OnUpdateCommand(int id, framework::CommandState& state) const override;
 
     QSize sizeHint() const override;
 

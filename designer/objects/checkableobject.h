@@ -16,7 +16,7 @@ public:
     void ReportSortField(std::uint32_t& code) const override;
     std::uint32_t GetDataFieldCode() const override { return IdCode(); }
     void OnDialogInit(DialogControls& controls) override;
-    void OnDialogCommand(DialogControls& controls, DialogNotification notification, int control) override;
+    void OnDialogCommand(DialogControls& controls, DialogNotification notification, ControlId control) override;
     void OnDialogOk(DialogControls& controls) override;
     bool ValidateDialog(DialogControls& controls) override;
     void ExportPalm(PalmExportTarget& target) const override;

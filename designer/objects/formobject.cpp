@@ -49,7 +49,7 @@ int FormObject::PropertiesTemplate() const { return 134; }
 
 void FormObject::OnDialogInit(DialogControls&) {}
 
-void FormObject::OnDialogCommand(DialogControls&, DialogNotification, int) {}
+void FormObject::OnDialogCommand(DialogControls&, DialogNotification, ControlId) {}
 
 void FormObject::OnDialogOk(DialogControls&) {}
 

@@ -53,7 +53,7 @@ public:
     // defaults accept and do nothing, for kinds without controls of their own.
     virtual int PropertiesTemplate() const;
     virtual void OnDialogInit(DialogControls& controls);
-    virtual void OnDialogCommand(DialogControls& controls, DialogNotification notification, int control);
+    virtual void OnDialogCommand(DialogControls& controls, DialogNotification notification, ControlId control);
     virtual void OnDialogOk(DialogControls& controls);
     virtual bool ValidateDialog(DialogControls& controls);
 

@@ -11,7 +11,7 @@ public:
 
     ObjectKind GetKind() const override { return ObjectKind::Label; }
     void OnDialogInit(DialogControls& controls) override;
-    void OnDialogCommand(DialogControls& controls, DialogNotification notification, int control) override;
+    void OnDialogCommand(DialogControls& controls, DialogNotification notification, ControlId control) override;
     void OnDialogOk(DialogControls& controls) override;
     bool ValidateDialog(DialogControls& controls) override;
     void ExportPalm(PalmExportTarget& target) const override;

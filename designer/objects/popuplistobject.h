@@ -23,7 +23,7 @@ public:
     std::uint32_t GetDataFieldCode() const override { return IdCode(); }
     int PropertiesTemplate() const override { return 142; }
     void OnDialogInit(DialogControls& controls) override;
-    void OnDialogCommand(DialogControls& controls, DialogNotification notification, int control) override;
+    void OnDialogCommand(DialogControls& controls, DialogNotification notification, ControlId control) override;
     void OnDialogOk(DialogControls& controls) override;
     bool ValidateDialog(DialogControls& controls) override;
     void ExportPalm(PalmExportTarget& target) const override;

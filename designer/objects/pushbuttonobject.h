@@ -52,7 +52,7 @@ public:
     ObjectKind GetKind() const override { return ObjectKind::PushButton; }
     int PropertiesTemplate() const override { return 140; }
     void OnDialogInit(DialogControls& controls) override;
-    void OnDialogCommand(DialogControls& controls, DialogNotification notification, int control) override;
+    void OnDialogCommand(DialogControls& controls, DialogNotification notification, ControlId control) override;
     void OnDialogOk(DialogControls& controls) override;
     void ExportPalm(PalmExportTarget& target) const override;
     std::optional<int> LinkedForm() const override;

@@ -69,6 +69,7 @@ QGroupBox* Group(const QString& title, QLayout* content)
 
 AppProperties::AppProperties(ProjectWindows& project) : project_(project), document_(project.Document())
 {
+    Register(cmd::Delete, {.run = [this] { DeleteUnlessTyping(); }});
     CreateControls();
     ShareUndoKeys();
     // The fields show the project as it is; only the user's edits change it.
@@ -341,10 +342,8 @@ void AppProperties::DeleteSelectedForms()
     document_.DeleteForm(slot);
 }
 
-bool AppProperties::OnCommand(int id)
+void AppProperties::DeleteUnlessTyping()
 {
-    if (id != cmd::Delete)
-        return false;
     // Delete belongs to the text fields while they have the keyboard, and to the name
     // being edited in the list.
     const QWidget* focus = QApplication::focusWidget();
@@ -353,15 +352,6 @@ bool AppProperties::OnCommand(int id)
     const bool editingName = focus && focus->parentWidget() == forms_->viewport();
     if (!inField && !editingName)
         DeleteSelectedForms();
-    return true;
-}
-
-bool AppProperties::OnUpdateCommand(int id, framework::CommandState& state) const
-{
-    if (id != cmd::Delete)
-        return false;
-    state.enabled = true;
-    return true;
 }
 
 } // namespace kib

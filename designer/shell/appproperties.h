@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "designer/document/kibdoc.h"
-#include "framework/commandtarget.h"
+#include "framework/commandregistry.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -22,7 +22,7 @@ class ProjectWindows;
 // The first window of every project: the application's name, creator ID, backup bit, About
 // text and icon, and the list of its forms, from which forms are opened, renamed in place
 // and deleted. Closing it closes the project.
-class AppProperties : public QWidget, public framework::CommandTarget {
+class AppProperties : public QWidget, public framework::CommandRegistry {
     Q_OBJECT
 
 public:
@@ -31,9 +31,6 @@ public:
 
     explicit AppProperties(ProjectWindows& project);
     ~AppProperties() override;
-
-    bool OnCommand(int id) override;
-    bool OnUpdateCommand(int id, framework::CommandState& state) const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,6 +56,8 @@ private:
     void OnFormActivated();
     void OnFormRenamed(QTableWidgetItem* item);
     void DeleteSelectedForms();
+    // The Delete command: the selected form goes, unless a field or a name has the keyboard.
+    void DeleteUnlessTyping();
     int SelectedForm() const;
 
     ProjectWindows& project_;

@@ -1,7 +1,9 @@
 #include "commandtable.h"
 
 #include <array>
+#include <vector>
 
+#include "designer/addablekinds.h"
 #include "designer/commandids.h"
 
 namespace kib {
@@ -55,26 +57,13 @@ constexpr std::array kCommands = std::to_array<CommandInfo>({
     {EditApplicationProperties, "Edit Application Properties", "Edit Application Properties"},
     {EditFormProperties, "Edit Form Properties", "Edit Form Properties"},
     // Window
-    {WindowNew, "&New Window", "Open another window for the active project"},
     {WindowCascade, "&Cascade", "Arrange the windows so that they overlap"},
     {WindowTile, "&Tile", "Arrange the windows side by side"},
     {WindowArrange, "&Arrange Icons", "Arrange the minimized windows along the bottom"},
-    {NextPane, "Next Pane", "Switch to the next pane"},
-    {PrevPane, "Previous Pane", "Switch back to the previous pane"},
     // Help
     {AppAbout, "&About Tesselvane...", "Show the program's version"},
     {UsingTesselvane, "Using Tesselvane", "Display Help Documentation"},
     {TipOfTheDay, "Ti&p of the Day...", "Displays a Tip of the Day."},
-    // Adding objects
-    {AddLabel, "Add New Label", "Add New Label"},
-    {AddField, "Add New Field", "Add New Field"},
-    {AddPushButton, "Add New Pushbutton", "Add New Pushbutton"},
-    {AddRadioButton, "Add New Radiobutton", "Add New Radiobutton"},
-    {AddCheckBox, "Add New Check Box", "Add New Check Box"},
-    {AddPopupList, "Add New Popup List", "Add New Popup List"},
-    {AddTable, "Add a new Table Object", "Add a new Table Object"},
-    {AddDigitalInk, "Add Digital Ink Field", "Add Digital Ink Field"},
-    {AddGraffitiIndicator, "Add new graffiti state indicator", "Add new graffiti state indicator"},
     // Align and space
     {AlignLeft, "Align Objects Left Edges", "Align Objects Left Edges"},
     {AlignRight, "Align Objects Right Edges", "Align Objects Right Edges"},
@@ -103,8 +92,6 @@ constexpr std::array kMainAccelerators = std::to_array<Accelerator>({
     {Delete, "Del"},
     {EditClear, "Ctrl+Del"},
     {EditCut, "Shift+Del"},
-    {NextPane, "F6"},
-    {PrevPane, "Shift+F6"},
     {EditCopy, "Ctrl+Ins"},
     {EditPaste, "Shift+Ins"},
     {EditCut, "Ctrl+X"},
@@ -126,11 +113,21 @@ constexpr std::array kDesignerAccelerators = std::to_array<Accelerator>({
 
 } // namespace
 
-std::span<const CommandInfo> CommandTable() { return kCommands; }
+std::span<const CommandInfo> CommandTable()
+{
+    // The add commands show the texts of their kinds' rows.
+    static const std::vector<CommandInfo> commands = [] {
+        std::vector<CommandInfo> all(kCommands.begin(), kCommands.end());
+        for (const AddableKind& kind : AddableKinds())
+            all.push_back({kind.command, kind.text, kind.text});
+        return all;
+    }();
+    return commands;
+}
 
 const CommandInfo* FindCommand(int id)
 {
-    for (const CommandInfo& info : kCommands)
+    for (const CommandInfo& info : CommandTable())
         if (info.id == id)
             return &info;
     return nullptr;

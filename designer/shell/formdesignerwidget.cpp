@@ -16,13 +16,15 @@ void FitFormDesignerWidget(QWidget& widget, QSize area)
 }
 
 void ConnectFormDesignerWidget(QWidget& widget, std::function<void(const QString&)> onStatusMessage,
-                               std::function<void(const QPoint&)> onPopupMenu)
+                               std::function<void(const QPoint&)> onPopupMenu,
+                               std::function<void()> onCommandStatesChanged)
 {
     auto* view = qobject_cast<CKibView*>(&widget);
     if (!view)
         return;
     QObject::connect(view, &CKibView::statusMessage, view, std::move(onStatusMessage));
     QObject::connect(view, &CKibView::popupMenuRequested, view, std::move(onPopupMenu));
+    QObject::connect(view, &CKibView::zoomChanged, view, [changed = std::move(onCommandStatesChanged)] { changed(); });
 }
 
 } // namespace kib

@@ -5,20 +5,9 @@
 
 namespace kib {
 
-bool FormWindowCommands::OnCommand(int id)
+FormWindowCommands::FormWindowCommands(ProjectWindows& project, int formIndex)
 {
-    if (id != cmd::EditFormProperties)
-        return false;
-    project_.EditFormProperties(formIndex_);
-    return true;
-}
-
-bool FormWindowCommands::OnUpdateCommand(int id, framework::CommandState& state) const
-{
-    if (id != cmd::EditFormProperties)
-        return false;
-    state.enabled = true;
-    return true;
+    Register(cmd::EditFormProperties, {.run = [&project, formIndex] { project.EditFormProperties(formIndex); }});
 }
 
 } // namespace kib

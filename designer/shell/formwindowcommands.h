@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/commandtarget.h"
+#include "framework/commandregistry.h"
 
 namespace kib {
 
@@ -8,16 +8,9 @@ class ProjectWindows;
 
 // What a form's window handles itself, after its view and its project: the form's
 // properties dialog.
-class FormWindowCommands : public framework::CommandTarget {
+class FormWindowCommands : public framework::CommandRegistry {
 public:
-    FormWindowCommands(ProjectWindows& project, int formIndex) : project_(project), formIndex_(formIndex) {}
-
-    bool OnCommand(int id) override;
-    bool OnUpdateCommand(int id, framework::CommandState& state) const override;
-
-private:
-    ProjectWindows& project_;
-    int formIndex_;
+    FormWindowCommands(ProjectWindows& project, int formIndex);
 };
 
 } // namespace kib

@@ -40,6 +40,7 @@ CKibApp::CKibApp()
 {
     // The program folder is fixed once, from the program file.
     framework::ProgramFolder();
+    RegisterCommands();
 }
 
 CKibApp::~CKibApp()
@@ -141,46 +142,21 @@ void CKibApp::PrintSetup()
     dialog.exec();
 }
 
-bool CKibApp::OnCommand(int id)
+void CKibApp::RegisterCommands()
 {
-    switch (id) {
-    case cmd::FileNew: documents_->NewDocument(); return true;
-    case cmd::FileOpen: documents_->OpenDocument(); return true;
-    case cmd::FilePrintSetup: PrintSetup(); return true;
-    case cmd::AppExit: mainFrame_->close(); return true;
-    case cmd::AppAbout: {
-        AboutDialog about(mainFrame_.get());
-        about.exec();
-        return true;
-    }
-    case cmd::UsingTesselvane: ShowHelp(mainFrame_.get()); return true;
-    case cmd::TipOfTheDay: ShowTipOfTheDay(); return true;
-    default:
-        if (id >= cmd::FileMruFirst && id < cmd::FileMruFirst + RecentFileList::kSize) {
-            OpenRecentFile(id - cmd::FileMruFirst);
-            return true;
-        }
-        return false;
-    }
-}
-
-bool CKibApp::OnUpdateCommand(int id, framework::CommandState& state) const
-{
-    switch (id) {
-    case cmd::FileNew:
-    case cmd::FileOpen:
-    case cmd::FilePrintSetup:
-    case cmd::AppExit:
-    case cmd::AppAbout:
-    case cmd::UsingTesselvane:
-    case cmd::TipOfTheDay: return true;
-    default:
-        if (id >= cmd::FileMruFirst && id < cmd::FileMruFirst + RecentFileList::kSize) {
-            state.enabled = id - cmd::FileMruFirst < recentFiles_.Files().size();
-            return true;
-        }
-        return false;
-    }
+    Register(cmd::FileNew, {.run = [this] { documents_->NewDocument(); }});
+    Register(cmd::FileOpen, {.run = [this] { documents_->OpenDocument(); }});
+    Register(cmd::FilePrintSetup, {.run = [this] { PrintSetup(); }});
+    Register(cmd::AppExit, {.run = [this] { mainFrame_->close(); }});
+    Register(cmd::AppAbout, {.run = [this] {
+                 AboutDialog about(mainFrame_.get());
+                 about.exec();
+             }});
+    Register(cmd::UsingTesselvane, {.run = [this] { ShowHelp(mainFrame_.get()); }});
+    Register(cmd::TipOfTheDay, {.run = [this] { ShowTipOfTheDay(); }});
+    for (int entry = 0; entry < RecentFileList::kSize; ++entry)
+        Register(cmd::FileMruFirst + entry, {.run = [this, entry] { OpenRecentFile(entry); },
+                                             .enabled = [this, entry] { return entry < recentFiles_.Files().size(); }});
 }
 
 } // namespace kib

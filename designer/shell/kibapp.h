@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "framework/commandtarget.h"
+#include "framework/commandregistry.h"
 #include "recentfilelist.h"
 
 class QPrinter;
@@ -20,7 +20,7 @@ class SingleInstance;
 // main window, splash, the project named on the command line, the tip of the day) and
 // carries the commands that need no project: new, open, recent files, print setup, exit,
 // About, help and the tip of the day.
-class CKibApp : public QObject, public framework::CommandTarget {
+class CKibApp : public QObject, public framework::CommandRegistry {
     Q_OBJECT
 
 public:
@@ -38,10 +38,8 @@ public:
 
     void ShowTipOfTheDay();
 
-    bool OnCommand(int id) override;
-    bool OnUpdateCommand(int id, framework::CommandState& state) const override;
-
 private:
+    void RegisterCommands();
     void OpenRecentFile(int entry);
     void PrintSetup();
     // Files another designer handed over: opened once no dialog is waiting for an answer.

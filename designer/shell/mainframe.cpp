@@ -16,6 +16,8 @@
 #include <QToolBar>
 
 #include "childframe.h"
+#include "designer/addablekinds.h"
+#include "designer/view/designersettings.h"
 #include "commandactions.h"
 #include "commandtable.h"
 #include "designer/commandids.h"
@@ -32,7 +34,8 @@ namespace kib {
 
 namespace {
 
-constexpr int kUpdateIntervalMs = 250;
+// The keyboard's lock keys tell nobody when they change; their indicators look this often.
+constexpr int kIndicatorIntervalMs = 250;
 constexpr const char* kStateTextProperty = "kibStateText";
 const QString kWindowMenuTitle = QStringLiteral("&Window");
 const QString kGeometryKey = QStringLiteral("MainWindow/Geometry");
@@ -74,8 +77,7 @@ QStringList ProjectFiles(const QMimeData* data)
 
 } // namespace
 
-CMainFrame::CMainFrame()
-    : actions_(new CommandActions(this)), mdiArea_(new QMdiArea), updateTimer_(new QTimer(this))
+CMainFrame::CMainFrame() : actions_(new CommandActions(this)), mdiArea_(new QMdiArea), indicatorTimer_(new QTimer(this))
 {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowIcon(ApplicationIcon());
@@ -94,6 +96,7 @@ CMainFrame::CMainFrame()
     addActions(QList<QAction*>(actions_->All().begin(), actions_->All().end()));
     connect(actions_, &CommandActions::commandTriggered, this, &CMainFrame::RouteCommand);
     CreateWindowKeys();
+    RegisterCommands();
 
     CreateToolbars();
     status_ = new StatusPanes(*statusBar());
@@ -107,12 +110,10 @@ CMainFrame::CMainFrame()
         UpdateFrameTitle();
         UpdateCommandStates();
     });
-    // Like idle-time updates: toolbar buttons and lock indicators follow the state.
-    connect(updateTimer_, &QTimer::timeout, this, [this] {
-        UpdateCommandStates();
-        status_->UpdateIndicators();
-    });
-    updateTimer_->start(kUpdateIntervalMs);
+    // The checked display settings are every form window's.
+    connect(&DesignerSettings::Instance(), &DesignerSettings::changed, this, &CMainFrame::UpdateCommandStates);
+    connect(indicatorTimer_, &QTimer::timeout, this, [this] { status_->UpdateIndicators(); });
+    indicatorTimer_->start(kIndicatorIntervalMs);
     UpdateFrameTitle();
     UpdateCommandStates();
 }
@@ -198,8 +199,10 @@ void CMainFrame::CreateToolbars()
             else
                 toolbar->addAction(actions_->Action(id));
         if (table.id == ToolbarId::Objects)
-            for (int id : AddObjectCommands())
-                objectDrag->Watch(*toolbar, actions_->Action(id));
+            for (const AddableKind& kind : AddableKinds())
+                objectDrag->Watch(*toolbar, actions_->Action(kind.command));
+        // Hidden from the toolbars' own menu too: View > Toolbar follows.
+        connect(toolbar, &QToolBar::visibilityChanged, this, &CMainFrame::UpdateCommandStates);
         toolbars_[table.id] = toolbar;
     }
     // The standard bar with the align bar beside it; below them the objects bar and the
@@ -436,33 +439,21 @@ void CMainFrame::ArrangeIcons()
     }
 }
 
-bool CMainFrame::OnCommand(int id)
+void CMainFrame::RegisterCommands()
 {
-    switch (id) {
-    case cmd::ViewToolbar: {
-        const bool show = toolbars_[ToolbarId::Standard]->isHidden();
+    const auto toolbarsShown = [this] { return !Toolbar(ToolbarId::Standard)->isHidden(); };
+    const auto showToolbars = [this, toolbarsShown] {
+        const bool show = !toolbarsShown();
         for (const auto& [toolbarId, toolbar] : toolbars_)
             toolbar->setVisible(show);
-        return true;
-    }
-    case cmd::ViewStatusBar: statusBar()->setVisible(statusBar()->isHidden()); return true;
-    case cmd::WindowCascade: mdiArea_->cascadeSubWindows(); return true;
-    case cmd::WindowTile: mdiArea_->tileSubWindows(); return true;
-    case cmd::WindowArrange: ArrangeIcons(); return true;
-    default: return false;
-    }
-}
-
-bool CMainFrame::OnUpdateCommand(int id, framework::CommandState& state) const
-{
-    switch (id) {
-    case cmd::ViewToolbar: state.checked = !Toolbar(ToolbarId::Standard)->isHidden(); return true;
-    case cmd::ViewStatusBar: state.checked = !statusBar()->isHidden(); return true;
-    case cmd::WindowCascade:
-    case cmd::WindowTile:
-    case cmd::WindowArrange: state.enabled = !mdiArea_->subWindowList().isEmpty(); return true;
-    default: return false;
-    }
+    };
+    Register(cmd::ViewToolbar, {.run = showToolbars, .checked = toolbarsShown});
+    Register(cmd::ViewStatusBar, {.run = [this] { statusBar()->setVisible(statusBar()->isHidden()); },
+                                  .checked = [this] { return !statusBar()->isHidden(); }});
+    const auto windows = [this] { return !mdiArea_->subWindowList().isEmpty(); };
+    Register(cmd::WindowCascade, {.run = [this] { mdiArea_->cascadeSubWindows(); }, .enabled = windows});
+    Register(cmd::WindowTile, {.run = [this] { mdiArea_->tileSubWindows(); }, .enabled = windows});
+    Register(cmd::WindowArrange, {.run = [this] { ArrangeIcons(); }, .enabled = windows});
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

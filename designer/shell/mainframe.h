@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "framework/commandtarget.h"
+#include "framework/commandregistry.h"
 #include "menutables.h"
 
 class QAction;
@@ -27,7 +27,7 @@ class StatusPanes;
 // menu bar that suits the active window, four toolbars and the status bar. Commands from
 // menus, toolbars and keys go to the active window's view, then its project, then its
 // frame, then this window, then the application.
-class CMainFrame : public QMainWindow, public framework::CommandTarget {
+class CMainFrame : public QMainWindow, public framework::CommandRegistry {
     Q_OBJECT
 
 public:
@@ -63,16 +63,15 @@ public:
     framework::CommandState CommandState(int id) const;
     // Carries out the command once the current event has been handled.
     void PostCommand(int id);
-    // Brings every action's enabled and checked state up to date.
+    // Brings every action's enabled and checked state up to date. Called whenever the state
+    // may have changed: a window activated, a command carried out, a menu opened, the history
+    // moved, a form zoomed, a setting switched.
     void UpdateCommandStates();
 
     void SetStatusMessage(const QString& text);
     void ShowDesignerPopupMenu(const QPoint& globalPos);
     // "Tesselvane - <project title>" for the active project.
     void UpdateFrameTitle();
-
-    bool OnCommand(int id) override;
-    bool OnUpdateCommand(int id, framework::CommandState& state) const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -85,6 +84,7 @@ private:
     void CreateToolbars();
     void CreateDesignerPopupMenu();
     void CreateWindowKeys();
+    void RegisterCommands();
     // The menu bar follows the kind of the active window.
     void SwitchMenuBar(MenuBarId id);
     void OnMenuAboutToShow(QMenu& menu);
@@ -100,7 +100,7 @@ private:
     QMdiArea* mdiArea_;
     StatusPanes* status_;
     QMenu* popupMenu_ = nullptr;
-    QTimer* updateTimer_;
+    QTimer* indicatorTimer_;
     std::map<MenuBarId, QList<QAction*>> menuBars_;
     MenuBarId currentMenu_ = MenuBarId::NoProject;
     std::map<ToolbarId, QToolBar*> toolbars_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "designer/addablekinds.h"
 #include "designer/commandids.h"
 
 namespace kib {
@@ -23,8 +24,8 @@ std::vector<MenuPopup> ProjectMenus(bool designer)
         edit.insert(std::ranges::find(edit, Duplicate), {EditSelectAll, S});
         // Every kind of object, so that the keyboard reaches the add commands too.
         insert.push_back(S);
-        const std::span<const int> adds = AddObjectCommands();
-        insert.insert(insert.end(), adds.begin(), adds.end());
+        for (const AddableKind& kind : AddableKinds())
+            insert.push_back(kind.command);
         insert.insert(insert.end(), {S, ImportImage});
     }
     return {
@@ -34,7 +35,7 @@ std::vector<MenuPopup> ProjectMenus(bool designer)
         {"&Edit", edit},
         {"&View", view},
         {"Insert", insert},
-        {"&Window", {WindowNew, WindowCascade, WindowTile, WindowArrange}},
+        {"&Window", {WindowCascade, WindowTile, WindowArrange}},
         {"&Help", {AppAbout, UsingTesselvane}},
     };
 }
@@ -73,19 +74,14 @@ std::span<const PopupItem> DesignerPopupTable()
     return items;
 }
 
-std::span<const int> AddObjectCommands()
-{
-    static constexpr int commands[] = {AddLabel,    AddField, AddPushButton, AddRadioButton,      AddCheckBox,
-                                       AddPopupList, AddTable, AddDigitalInk, AddGraffitiIndicator};
-    return commands;
-}
-
 namespace {
 
 // The Objects toolbar: a button for every kind of object, then the project's own commands.
 std::vector<int> ObjectsToolbar()
 {
-    std::vector<int> buttons(AddObjectCommands().begin(), AddObjectCommands().end());
+    std::vector<int> buttons;
+    for (const AddableKind& kind : AddableKinds())
+        buttons.push_back(kind.command);
     buttons.insert(buttons.end(),
                    {S, EditApplicationProperties, EditFormProperties, InsertForm, S, GeneratePalm, GeneratePocketPc});
     return buttons;

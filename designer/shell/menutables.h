@@ -26,9 +26,6 @@ struct PopupItem {
 };
 std::span<const PopupItem> DesignerPopupTable();
 
-// The commands that add an object of each kind, in toolbar order.
-std::span<const int> AddObjectCommands();
-
 // The four toolbars in the order the main window creates them.
 enum class ToolbarId { Standard = 128, Objects = 132, Align = 135, IconTools = 130 };
 struct ToolbarTable {

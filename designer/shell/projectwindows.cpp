@@ -24,13 +24,7 @@ namespace kib {
 namespace {
 
 // The Edit menu names the step that Undo or Redo would take.
-void UndoState(const QUndoStack& history, bool undo, framework::CommandState& state)
-{
-    state.enabled = undo ? history.canUndo() : history.canRedo();
-    const QString step = undo ? history.undoText() : history.redoText();
-    if (!step.isEmpty())
-        state.text = undo ? QStringLiteral("&Undo %1\tCtrl+Z").arg(step) : QStringLiteral("&Redo %1\tCtrl+Y").arg(step);
-}
+QString StepText(const QString& item, const QString& step) { return step.isEmpty() ? QString() : item.arg(step); }
 
 } // namespace
 
@@ -44,6 +38,40 @@ ProjectWindows::ProjectWindows(CMainFrame& mainFrame, std::unique_ptr<CKibDoc> d
         if (hint == CKibDoc::kFormTableChanged)
             FollowFormTable();
     });
+    // Undo, Redo and their texts follow the history.
+    connect(&document_->UndoStack(), &QUndoStack::indexChanged, this, [this] { mainFrame_.UpdateCommandStates(); });
+    RegisterCommands();
+}
+
+void ProjectWindows::RegisterCommands()
+{
+    const auto open = [this] { return !closing_; };
+    const auto close = [this] {
+        if (SaveModified())
+            CloseProject();
+    };
+    Register(cmd::FileClose, {.run = close, .enabled = open});
+    Register(cmd::FileSave, {.run = [this] { Save(); }, .enabled = open});
+    Register(cmd::FileSaveAs, {.run = [this] { SaveAs(); }, .enabled = open});
+    Register(cmd::EditApplicationProperties, {.run = [this] { EditApplicationProperties(); }, .enabled = open});
+    Register(cmd::InsertForm, {.run = [this] { InsertForm(); }, .enabled = open});
+    for (const int generate : {cmd::GeneratePalm, cmd::GeneratePocketPc, cmd::GenerateWeb})
+        Register(generate, {.run = [this, generate] {
+                                ReportGenerated(RunGenerationCommand(*document_, generate,
+                                                                     [this](const WebGenerationChoice& proposed) {
+                                                                         return AskWebGeneration(&mainFrame_, proposed);
+                                                                     }));
+                            },
+                            .enabled = open});
+    QUndoStack& history = document_->UndoStack();
+    Register(cmd::EditUndo,
+             {.run = [&history] { history.undo(); },
+              .enabled = [&history] { return history.canUndo(); },
+              .text = [&history] { return StepText(QStringLiteral("&Undo %1\tCtrl+Z"), history.undoText()); }});
+    Register(cmd::EditRedo,
+             {.run = [&history] { history.redo(); },
+              .enabled = [&history] { return history.canRedo(); },
+              .text = [&history] { return StepText(QStringLiteral("&Redo %1\tCtrl+Y"), history.redoText()); }});
 }
 
 ProjectWindows::~ProjectWindows()
@@ -142,7 +170,8 @@ void ProjectWindows::OpenFormWindow(int index)
     std::unique_ptr<QWidget> view = CreateFormDesignerWidget(*document_, index);
     ConnectFormDesignerWidget(
         *view, [this](const QString& text) { mainFrame_.SetStatusMessage(text); },
-        [this](const QPoint& globalPos) { mainFrame_.ShowDesignerPopupMenu(globalPos); });
+        [this](const QPoint& globalPos) { mainFrame_.ShowDesignerPopupMenu(globalPos); },
+        [this] { mainFrame_.UpdateCommandStates(); });
     CChildFrame* frame = AddFrame(CChildFrame::Kind::Form, std::move(view), index, kFormWindowSize);
     FitFormDesignerWidget(*frame->View(), mainFrame_.MdiArea().viewport()->size() - (frame->size() - frame->View()->size()));
     frame->SetFrameCommands(std::make_unique<FormWindowCommands>(*this, index));
@@ -353,30 +382,6 @@ void ProjectWindows::FrameClosed(CChildFrame& frame)
         UpdateFrameTitles();
 }
 
-bool ProjectWindows::OnCommand(int id)
-{
-    switch (id) {
-    case cmd::FileClose:
-        if (SaveModified())
-            CloseProject();
-        return true;
-    case cmd::FileSave: Save(); return true;
-    case cmd::FileSaveAs: SaveAs(); return true;
-    case cmd::EditApplicationProperties: EditApplicationProperties(); return true;
-    case cmd::InsertForm: InsertForm(); return true;
-    case cmd::GeneratePalm:
-    case cmd::GeneratePocketPc:
-    case cmd::GenerateWeb:
-        ReportGenerated(RunGenerationCommand(*document_, id, [this](const WebGenerationChoice& proposed) {
-            return AskWebGeneration(&mainFrame_, proposed);
-        }));
-        return true;
-    case cmd::EditUndo: document_->UndoStack().undo(); return true;
-    case cmd::EditRedo: document_->UndoStack().redo(); return true;
-    default: return false;
-    }
-}
-
 void ProjectWindows::ReportGenerated(const GeneratedFiles& generated)
 {
     if (generated.files.isEmpty())
@@ -385,23 +390,6 @@ void ProjectWindows::ReportGenerated(const GeneratedFiles& generated)
     mainFrame_.SetStatusMessage(GeneratedStatus(generated));
     framework::ShowMessage(GeneratedMessage(generated), QString::fromLatin1(kAppCaption),
                            framework::MessageIcon::Information);
-}
-
-bool ProjectWindows::OnUpdateCommand(int id, framework::CommandState& state) const
-{
-    switch (id) {
-    case cmd::FileClose:
-    case cmd::FileSave:
-    case cmd::FileSaveAs:
-    case cmd::EditApplicationProperties:
-    case cmd::InsertForm:
-    case cmd::GeneratePalm:
-    case cmd::GeneratePocketPc:
-    case cmd::GenerateWeb: state.enabled = !closing_; return true;
-    case cmd::EditUndo:
-    case cmd::EditRedo: UndoState(document_->UndoStack(), id == cmd::EditUndo, state); return true;
-    default: return false;
-    }
 }
 
 } // namespace kib

@@ -12,7 +12,7 @@
 
 #include "childframe.h"
 #include "designer/document/kibdoc.h"
-#include "framework/commandtarget.h"
+#include "framework/commandregistry.h"
 #include "projectlock.h"
 
 namespace kib {
@@ -23,7 +23,7 @@ struct GeneratedFiles;
 // One open project: its document and the windows on it (the Application Properties window,
 // at most one designer window per form, at most one icon editor). Carries the project's
 // commands: save, close, application properties, insert form, generation.
-class ProjectWindows : public QObject, public framework::CommandTarget {
+class ProjectWindows : public QObject, public framework::CommandRegistry {
     Q_OBJECT
 
 public:
@@ -79,9 +79,6 @@ public:
     // A form or icon editor window has closed: it no longer counts as open.
     void FrameClosed(CChildFrame& frame);
 
-    bool OnCommand(int id) override;
-    bool OnUpdateCommand(int id, framework::CommandState& state) const override;
-
 signals:
     // The project has closed its windows; its owner lets it go.
     void closed(ProjectWindows* project);
@@ -89,6 +86,7 @@ signals:
     void savedAs(const QString& path);
 
 private:
+    void RegisterCommands();
     CChildFrame* AddFrame(CChildFrame::Kind kind, std::unique_ptr<QWidget> view, int formIndex, QSize size);
     void UpdateFrameTitles();
     // Form windows take their forms' new names; those of forms taken away close.

@@ -6,84 +6,26 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QUndoStack>
 
 #include <algorithm>
 
-#include "designer/commandids.h"
+#include "designer/addablekinds.h"
 #include "designer/document/kibdoc.h"
-#include "designer/objects/bitmapobject.h"
-#include "designer/objects/objectfactory.h"
 #include "designer/objects/properties/objectpropertiesdialog.h"
 #include "designersettings.h"
 #include "formprinter.h"
 #include "formsurface.h"
 #include "framework/windows1252.h"
 #include "objectarrangement.h"
-#include "objectclipboard.h"
 #include "objectdrag.h"
-#include "pictureimport.h"
-#include "printdialogs.h"
 #include "selectionband.h"
 
 namespace kib {
 
 namespace {
 
-// Each command that changes the form names its step in the history ("Undo Add Label").
-struct AddCommand {
-    int id;
-    ObjectKind kind;
-    const char* step;
-};
-constexpr AddCommand kAddCommands[] = {
-    {cmd::AddLabel, ObjectKind::Label, "Add Label"},
-    {cmd::AddField, ObjectKind::TextField, "Add Field"},
-    {cmd::AddPushButton, ObjectKind::PushButton, "Add Push Button"},
-    {cmd::AddRadioButton, ObjectKind::RadioButton, "Add Radio Button"},
-    {cmd::AddCheckBox, ObjectKind::CheckBox, "Add Check Box"},
-    {cmd::AddPopupList, ObjectKind::PopupList, "Add Popup List"},
-    {cmd::AddTable, ObjectKind::Table, "Add Table"},
-    {cmd::AddDigitalInk, ObjectKind::DigitalInk, "Add Digital Ink"},
-    {cmd::AddGraffitiIndicator, ObjectKind::GraffitiIndicator, "Add Graffiti Indicator"},
-};
-
-struct AlignCommand {
-    int id;
-    AlignEdge edge;
-    const char* step;
-};
-constexpr AlignCommand kAlignCommands[] = {
-    {cmd::AlignLeft, AlignEdge::Left, "Align Left"},
-    {cmd::AlignRight, AlignEdge::Right, "Align Right"},
-    {cmd::AlignTop, AlignEdge::Top, "Align Top"},
-    {cmd::AlignBottom, AlignEdge::Bottom, "Align Bottom"},
-    {cmd::AlignHorizontalCenters, AlignEdge::HorizontalCenters, "Align Horizontal Centers"},
-    {cmd::AlignVerticalCenters, AlignEdge::VerticalCenters, "Align Vertical Centers"},
-};
-
-constexpr int kOtherCommands[] = {
-    cmd::ImportImage,  cmd::SpaceHorizontally, cmd::SpaceVertically,  cmd::Delete,        cmd::EditCut,
-    cmd::EditCopy,     cmd::EditPaste,         cmd::Duplicate,        cmd::PalmScreenOn,  cmd::PalmGridOn,
-    cmd::LockControls, cmd::FilePrint,         cmd::FilePrintPreview, cmd::EditSelectAll, cmd::SnapToGrid,
-    cmd::ZoomIn,       cmd::ZoomOut,           cmd::ZoomActualSize,   cmd::ZoomFit,
-};
-
 // The grid dots lie on every multiple of 5 in view pixels.
 constexpr int kGridStep = 5;
-
-template <class Table>
-auto FindCommand(const Table& table, int id)
-{
-    return std::find_if(std::begin(table), std::end(table), [id](const auto& entry) { return entry.id == id; });
-}
-
-bool IsHandled(int id)
-{
-    return FindCommand(kAddCommands, id) != std::end(kAddCommands) ||
-           FindCommand(kAlignCommands, id) != std::end(kAlignCommands) ||
-           std::find(std::begin(kOtherCommands), std::end(kOtherCommands), id) != std::end(kOtherCommands);
-}
 
 bool IsGraffitiIndicator(const FormObject& object) { return object.GetKind() == ObjectKind::GraffitiIndicator; }
 
@@ -96,6 +38,7 @@ Bounds Resized(Bounds rect, int dx, int dy) { return ResizeHandles::Dragged(rect
 CKibView::CKibView(CKibDoc& document, int formIndex, QWidget* parent)
     : QWidget(parent), document_(document), formIndex_(formIndex)
 {
+    RegisterCommands();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent); // every repaint covers the whole view
     setAcceptDrops(true);
@@ -163,6 +106,7 @@ void CKibView::SetZoom(int factor)
     if (factor == zoom_)
         return;
     zoom_ = factor;
+    emit zoomChanged(zoom_);
     updateGeometry();
     FitWindowToForm();
     update();
@@ -187,16 +131,6 @@ void CKibView::FitInto(QSize area)
         factor = std::max(factor, 2);
     SetZoom(factor);
     FitWindowToForm(); // also when the factor stays
-}
-
-void CKibView::ZoomCommand(int id)
-{
-    switch (id) {
-    case cmd::ZoomIn: SetZoom(zoom_ + 1); break;
-    case cmd::ZoomOut: SetZoom(zoom_ - 1); break;
-    case cmd::ZoomActualSize: SetZoom(1); break;
-    default: SetZoom(FittingZoom(size())); break;
-    }
 }
 
 // ---- Status texts
@@ -554,11 +488,11 @@ void CKibView::dragMoveEvent(QDragMoveEvent* event)
 void CKibView::dropEvent(QDropEvent* event)
 {
     const int id = event->mimeData()->data(QString::fromLatin1(kAddObjectMimeType)).toInt();
-    const auto add = FindCommand(kAddCommands, id);
-    if (add == std::end(kAddCommands))
+    const AddableKind* add = FindAddableKind(id);
+    if (!add)
         return;
     event->acceptProposedAction();
-    AddObject(add->kind, add->step, ToView(event->position().toPoint()));
+    AddObject(*add, ToView(event->position().toPoint()));
 }
 
 void CKibView::MoveOrResizeSelected(ObjectTable& objects, int dx, int dy, bool resize)
@@ -588,150 +522,6 @@ void CKibView::keyPressEvent(QKeyEvent* event)
     const bool resize = event->modifiers().testFlag(Qt::ShiftModifier);
     Edit(resize ? QStringLiteral("Resize") : QStringLiteral("Move"),
          [&](ObjectTable& objects, SlotSet&) { MoveOrResizeSelected(objects, dx, dy, resize); });
-}
-
-// ---- Commands
-
-bool CKibView::OnCommand(int id)
-{
-    if (const auto add = FindCommand(kAddCommands, id); add != std::end(kAddCommands)) {
-        AddObject(add->kind, add->step);
-        return true;
-    }
-    if (const auto align = FindCommand(kAlignCommands, id); align != std::end(kAlignCommands)) {
-        Edit(QString::fromLatin1(align->step),
-             [&](ObjectTable& objects, const SlotSet& selected) { AlignSelected(objects, selected, align->edge); });
-        return true;
-    }
-    switch (id) {
-    case cmd::ImportImage:
-        Edit(QStringLiteral("Import Image"), [this](ObjectTable& objects, SlotSet&) {
-            if (const auto picture = PictureImport::AskAndLoad())
-                AddBitmap(objects, *picture);
-        });
-        return true;
-    case cmd::SpaceHorizontally:
-    case cmd::SpaceVertically: {
-        const bool across = id == cmd::SpaceHorizontally;
-        Edit(across ? QStringLiteral("Space Horizontally") : QStringLiteral("Space Vertically"),
-             [&](ObjectTable& objects, const SlotSet& selected) {
-                 SpaceSelected(objects, selected, across ? SpaceDirection::Horizontal : SpaceDirection::Vertical);
-             });
-        return true;
-    }
-    case cmd::Delete: DeleteSelection(QStringLiteral("Delete")); return true;
-    case cmd::EditCut:
-        Copy();
-        DeleteSelection(QStringLiteral("Cut"));
-        return true;
-    case cmd::EditCopy: Copy(); return true;
-    case cmd::EditPaste:
-    case cmd::Duplicate:
-        if (id == cmd::Duplicate)
-            Copy();
-        Edit(id == cmd::Duplicate ? QStringLiteral("Duplicate") : QStringLiteral("Paste"),
-             [this](ObjectTable& objects, SlotSet& selection) { Paste(objects, selection); });
-        return true;
-    case cmd::EditSelectAll: SelectAll(); return true;
-    case cmd::ZoomIn:
-    case cmd::ZoomOut:
-    case cmd::ZoomActualSize:
-    case cmd::ZoomFit: ZoomCommand(id); return true;
-    case cmd::PalmScreenOn:
-    case cmd::PalmGridOn:
-    case cmd::SnapToGrid:
-    case cmd::LockControls: ToggleSetting(id); return true;
-    case cmd::FilePrint: PrintWithDialog(); return true;
-    case cmd::FilePrintPreview: PrintPreview(); return true;
-    default: return false;
-    }
-}
-
-bool CKibView::OnUpdateCommand(int id, framework::CommandState& state) const
-{
-    if (!IsHandled(id))
-        return false;
-    state.enabled = (id != cmd::ZoomIn || zoom_ < kMaxZoom) && (id != cmd::ZoomOut || zoom_ > kMinZoom);
-    const DisplaySettings& settings = Settings();
-    state.checked = (id == cmd::PalmScreenOn && settings.showPalmScreen) || (id == cmd::PalmGridOn && settings.showGrid) ||
-                    (id == cmd::LockControls && settings.controlsLocked) ||
-                    (id == cmd::SnapToGrid && settings.snapToGrid);
-    return true;
-}
-
-void CKibView::AddObject(ObjectKind kind, const char* step, std::optional<QPoint> where)
-{
-    Edit(QString::fromLatin1(step), [&](ObjectTable& objects, SlotSet&) {
-        objects.AddNewObject(kind, where ? std::optional(std::pair(where->x(), where->y())) : std::nullopt);
-    });
-}
-
-void CKibView::AddBitmap(ObjectTable& objects, const BitmapPicture& picture)
-{
-    const auto slot = objects.Insert(CreateNewObject(ObjectKind::Bitmap));
-    if (!slot)
-        return; // the form is full
-    static_cast<BitmapObject*>(objects.At(*slot))->SetPicture(picture);
-}
-
-void CKibView::Copy()
-{
-    if (const auto image = Objects().SaveFormImage(selection_.Slots()))
-        ObjectClipboard::PutObjects(*image);
-}
-
-void CKibView::Paste(ObjectTable& objects, SlotSet& selection)
-{
-    // A picture wins over copied objects.
-    if (const auto picture = ObjectClipboard::Picture()) {
-        AddBitmap(objects, PictureImport::FromImage(*picture));
-        return;
-    }
-    const auto image = ObjectClipboard::Objects();
-    if (!image)
-        return;
-    // The pasted objects become the selection, and the text about the old one goes. A full
-    // form takes nothing in, and is then no different from before: no step.
-    selection.reset();
-    ShowReadyStatus();
-    if (const auto pasted = objects.LoadFormImage(&*image, Placement::NudgedClear))
-        selection = *pasted;
-}
-
-void CKibView::DeleteSelection(const QString& name)
-{
-    Edit(name, [](ObjectTable& objects, SlotSet& selection) {
-        DeleteSelected(objects, selection);
-        selection.reset();
-    });
-    // The status bar spoke of an object that is gone.
-    ShowReadyStatus();
-}
-
-void CKibView::ToggleSetting(int id)
-{
-    DisplaySettings settings = Settings();
-    switch (id) {
-    case cmd::PalmScreenOn: settings.showPalmScreen = !settings.showPalmScreen; break;
-    case cmd::PalmGridOn: settings.showGrid = !settings.showGrid; break;
-    case cmd::SnapToGrid: settings.snapToGrid = !settings.snapToGrid; break;
-    default:
-        settings.controlsLocked = !settings.controlsLocked;
-        emit statusMessage(settings.controlsLocked ? QStringLiteral("Ready  |  CONTROLS LOCKED!") : QStringLiteral("Ready"));
-        break;
-    }
-    DesignerSettings::Instance().Set(settings);
-    RefreshForm();
-}
-
-void CKibView::PrintWithDialog()
-{
-    kib::PrintWithDialog(*this, [this](QPrinter& printer) { Print(printer); });
-}
-
-void CKibView::PrintPreview()
-{
-    kib::PrintPreview(*this, [this](QPrinter& printer) { Print(printer); });
 }
 
 } // namespace kib

@@ -9,7 +9,7 @@
 
 #include "designer/document/kibdoc.h"
 #include "designer/objects/objecttable.h"
-#include "framework/commandtarget.h"
+#include "framework/commandregistry.h"
 #include "resizehandles.h"
 #include "selection.h"
 
@@ -17,6 +17,7 @@ class QPrinter;
 
 namespace kib {
 
+struct AddableKind;
 struct BitmapPicture;
 struct DisplaySettings;
 
@@ -26,7 +27,7 @@ struct DisplaySettings;
 // Objects, mouse and keys work in Palm view pixels at every factor. The objects are the
 // document's; the view shows them, keeps its own selection and changes them only through
 // the document's steps.
-class CKibView : public QWidget, public framework::CommandTarget {
+class CKibView : public QWidget, public framework::CommandRegistry {
     Q_OBJECT
 
 public:
@@ -44,9 +45,6 @@ public:
     void RefreshForm();
     // The form as the view draws it, on one page.
     void Print(QPrinter& printer) const;
-
-    bool OnCommand(int id) override;
-    bool OnUpdateCommand(int id, framework::CommandState& state) const override;
 
     QSize sizeHint() const override;
 
@@ -67,6 +65,8 @@ signals:
     void statusMessage(const QString& text);
     // The right button went down: the designer's popup menu belongs at `globalPos`.
     void popupMenuRequested(const QPoint& globalPos);
+    // The factor changed, and with it which zoom commands can be used.
+    void zoomChanged(int factor);
 
 protected:
     bool event(QEvent* event) override;
@@ -116,17 +116,16 @@ private:
     // The object drawn on top at the point: the one in the highest slot.
     int TopmostAt(QPoint point) const;
 
-    // Commands.
-    // A new object of the kind as the step `step`; at `where` (view pixels) when it is dropped there.
-    void AddObject(ObjectKind kind, const char* step, std::optional<QPoint> where = std::nullopt);
+    // Commands, each registered once (kibviewcommands.cpp).
+    void RegisterCommands();
+    // A new object of the kind as its step; at `where` (view pixels) when it is dropped there.
+    void AddObject(const AddableKind& kind, std::optional<QPoint> where = std::nullopt);
     void AddBitmap(ObjectTable& objects, const BitmapPicture& picture);
     void Copy();
-    void Paste(ObjectTable& objects, SlotSet& selection);
+    // What the clipboard holds, as the step `name`: a picture, or objects that become the selection.
+    void Paste(const QString& name);
     void DeleteSelection(const QString& name);
-    void ToggleSetting(int id);
-    void PrintWithDialog();
-    void PrintPreview();
-    void ZoomCommand(int id);
+    void ToggleSetting(bool DisplaySettings::*setting);
     void FitWindowToForm();
 
     CKibDoc& document_;

@@ -19,7 +19,9 @@
 #include "designer/objects/objecttable.h"
 #include "designer/objects/popuplistobject.h"
 #include "designer/objects/properties/objectpropertiesdialog.h"
+#include "designer/objects/properties/popuplisttemplate.h"
 #include "designer/objects/properties/printconfigurationdialog.h"
+#include "designer/objects/properties/printconfigurationtemplate.h"
 #include "designer/objects/pushbuttonobject.h"
 #include "designer/objects/tableobject.h"
 #include "framework/helprequest.h"
@@ -84,8 +86,8 @@ TEST_F(DialogKeys, EnterInThePopupListItemTextAddsTheItemAndKeepsTheDialogOpen)
     ObjectPropertiesDialog dialog(popup);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    auto* item = qobject_cast<QLineEdit*>(dialog.Control(1040));
-    auto* list = qobject_cast<QListWidget*>(dialog.Control(1035));
+    auto* item = qobject_cast<QLineEdit*>(dialog.Control(PopupListTemplate::ItemEdit));
+    auto* list = qobject_cast<QListWidget*>(dialog.Control(PopupListTemplate::ItemList));
     ASSERT_TRUE(item && list);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         item->setFocus();
@@ -109,12 +111,16 @@ TEST_F(DialogKeys, EnterInAnyPrintConfigurationEditAddsTheItem)
     PrintConfigurationDialog dialog(PrintDefinition{});
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    auto* list = qobject_cast<QTreeWidget*>(dialog.Control(1113));
-    const int edits[] = {1117, 1109, 1110, 1118};
+    using Print = PrintConfigurationTemplate;
+    auto* list = qobject_cast<QTreeWidget*>(dialog.Control(Print::ItemList));
+    const Print edits[] = {Print::FieldIdEdit, Print::LineEdit, Print::PositionEdit, Print::LabelEdit};
     int expected = 0;
-    for (const int pressedIn : edits) {
-        SCOPED_TRACE(pressedIn);
-        for (const auto& [control, text] : {std::pair{1117, "NAME"}, {1109, "1"}, {1110, "2"}, {1118, "Name:"}})
+    for (const Print pressedIn : edits) {
+        SCOPED_TRACE(static_cast<int>(pressedIn));
+        for (const auto& [control, text] : {std::pair{Print::FieldIdEdit, "NAME"},
+                                            {Print::LineEdit, "1"},
+                                            {Print::PositionEdit, "2"},
+                                            {Print::LabelEdit, "Name:"}})
             QTest::keyClicks(dialog.Control(control), QString::fromLatin1(text));
         dialog.Control(pressedIn)->setFocus();
         QTest::keyClick(dialog.Control(pressedIn), Qt::Key_Return);
@@ -122,8 +128,8 @@ TEST_F(DialogKeys, EnterInAnyPrintConfigurationEditAddsTheItem)
         EXPECT_EQ(list->topLevelItemCount(), ++expected);
     }
     // A short field ID is refused as Add refuses it, and the dialog stays.
-    QTest::keyClicks(dialog.Control(1117), QStringLiteral("AB"));
-    QTest::keyClick(dialog.Control(1117), Qt::Key_Enter);
+    QTest::keyClicks(dialog.Control(Print::FieldIdEdit), QStringLiteral("AB"));
+    QTest::keyClick(dialog.Control(Print::FieldIdEdit), Qt::Key_Enter);
     EXPECT_EQ(messages->texts(), QStringList{"The Field ID must contain 4 characters."});
     EXPECT_EQ(list->topLevelItemCount(), expected);
     EXPECT_TRUE(dialog.isVisible());

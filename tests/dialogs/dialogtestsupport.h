@@ -39,13 +39,13 @@ public:
         return *controls;
     }
     // What the user does to a control, passed on as the dialog passes it.
-    void Click(int control) { editor->Command(*controls, kib::DialogNotification::Clicked, control); }
-    void Choose(int list, int entry)
+    void Click(kib::ControlId control) { editor->Command(*controls, kib::DialogNotification::Clicked, control); }
+    void Choose(kib::ControlId list, int entry)
     {
         controls->Select(list, entry);
         editor->Command(*controls, kib::DialogNotification::SelectionChanged, list);
     }
-    void Check(int box, bool checked)
+    void Check(kib::ControlId box, bool checked)
     {
         controls->SetChecked(box, checked);
         Click(box);

@@ -10,20 +10,6 @@ using namespace kib;
 
 namespace {
 
-constexpr int kTypeList = 1070;
-constexpr int kFontList = 1079;
-constexpr int kSingleLine = 1018;
-constexpr int kNowAlways = 1019;
-constexpr int kScrollBar = 1020;
-constexpr int kSort = 1076;
-constexpr int kRightJustify = 1081;
-constexpr int kReadOnly = 1082;
-constexpr int kDefaultToNow = 1084;
-constexpr int kAlarm = 1095;
-constexpr int kEquation = 1006;
-constexpr int kTableId = 1103;
-constexpr int kColumn = 1100;
-
 // Which of the type-dependent controls are enabled: scroll bar, equation, table ID and
 // column, "Default To Now" and "Now ALWAYs", alarm.
 struct Enabled {
@@ -42,10 +28,11 @@ std::ostream& operator<<(std::ostream& out, const Enabled& e)
 
 Enabled EnabledControls(const FakeDialogControls& controls)
 {
-    EXPECT_EQ(controls.Enabled(kTableId), controls.Enabled(kColumn));
-    EXPECT_EQ(controls.Enabled(kDefaultToNow), controls.Enabled(kNowAlways));
-    return {controls.Enabled(kScrollBar), controls.Enabled(kEquation), controls.Enabled(kTableId),
-            controls.Enabled(kDefaultToNow), controls.Enabled(kAlarm)};
+    EXPECT_EQ(controls.Enabled(FieldTemplate::TableIdEdit), controls.Enabled(FieldTemplate::ColumnList));
+    EXPECT_EQ(controls.Enabled(FieldTemplate::DefaultToNowBox), controls.Enabled(FieldTemplate::NowAlwaysBox));
+    return {controls.Enabled(FieldTemplate::ScrollBarBox), controls.Enabled(FieldTemplate::EquationEdit),
+            controls.Enabled(FieldTemplate::TableIdEdit), controls.Enabled(FieldTemplate::DefaultToNowBox),
+            controls.Enabled(FieldTemplate::AlarmBox)};
 }
 
 class FieldDialog : public ::testing::Test, public KindDialog<FieldObject> {
@@ -64,11 +51,12 @@ protected:
 TEST_F(FieldDialog, TheListsHoldTheTypesFontsAndColumns)
 {
     const FakeDialogControls& controls = Open();
-    EXPECT_EQ(controls.Items(kTypeList),
+    EXPECT_EQ(controls.Items(FieldTemplate::TypeList),
               (std::vector<std::string>{"Text", "Date", "Time", "Numeric", "Calculated", "Calculated Date",
                                         "Calculated Time", "Table Column Sum", "Table Column Average", "Alarm"}));
-    EXPECT_EQ(controls.Items(kFontList), (std::vector<std::string>{"Standard", "Bold", "Large", "Large Bold"}));
-    EXPECT_EQ(controls.Items(kColumn), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(controls.Items(FieldTemplate::FontList),
+              (std::vector<std::string>{"Standard", "Bold", "Large", "Large Bold"}));
+    EXPECT_EQ(controls.Items(FieldTemplate::ColumnList), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
 }
 
 TEST_F(FieldDialog, OpeningEnablesTheControlsOfTheKind)
@@ -100,18 +88,18 @@ TEST_F(FieldDialog, ChangingTheTypeEnablesItsControlsAndClearsTheOthers)
     };
     for (int entry = 0; entry < 10; ++entry) {
         FakeDialogControls& controls = OpenWithType(0x8000); // time, default to now: most boxes on
-        controls.SetChecked(kDefaultToNow, true);
-        controls.SetChecked(kNowAlways, true);
-        controls.SetChecked(kAlarm, true);
-        controls.SetChecked(kScrollBar, true);
-        Choose(kTypeList, entry);
+        controls.SetChecked(FieldTemplate::DefaultToNowBox, true);
+        controls.SetChecked(FieldTemplate::NowAlwaysBox, true);
+        controls.SetChecked(FieldTemplate::AlarmBox, true);
+        controls.SetChecked(FieldTemplate::ScrollBarBox, true);
+        Choose(FieldTemplate::TypeList, entry);
         const Enabled enabled = EnabledControls(controls);
         EXPECT_EQ(enabled, kByEntry[entry]) << "entry " << entry;
         // Disabled boxes are cleared, enabled ones keep their state.
-        EXPECT_EQ(controls.IsChecked(kDefaultToNow), enabled.dateDefaults) << "entry " << entry;
-        EXPECT_EQ(controls.IsChecked(kNowAlways), enabled.dateDefaults) << "entry " << entry;
-        EXPECT_EQ(controls.IsChecked(kAlarm), enabled.alarm) << "entry " << entry;
-        EXPECT_EQ(controls.IsChecked(kScrollBar), enabled.scrollBar) << "entry " << entry;
+        EXPECT_EQ(controls.IsChecked(FieldTemplate::DefaultToNowBox), enabled.dateDefaults) << "entry " << entry;
+        EXPECT_EQ(controls.IsChecked(FieldTemplate::NowAlwaysBox), enabled.dateDefaults) << "entry " << entry;
+        EXPECT_EQ(controls.IsChecked(FieldTemplate::AlarmBox), enabled.alarm) << "entry " << entry;
+        EXPECT_EQ(controls.IsChecked(FieldTemplate::ScrollBarBox), enabled.scrollBar) << "entry " << entry;
     }
 }
 
@@ -120,21 +108,21 @@ TEST_F(FieldDialog, TheEquationAndTableKeepTheirTextWhenDisabled)
     object->hasEquation = 1;
     SetFixedText(object->equation, "A+B");
     FakeDialogControls& controls = OpenWithType(4);
-    Choose(kTypeList, 3);
-    EXPECT_FALSE(controls.Enabled(kEquation));
-    EXPECT_EQ(controls.Text(kEquation), "A+B");
+    Choose(FieldTemplate::TypeList, 3);
+    EXPECT_FALSE(controls.Enabled(FieldTemplate::EquationEdit));
+    EXPECT_EQ(controls.Text(FieldTemplate::EquationEdit), "A+B");
 }
 
 TEST_F(FieldDialog, ChoosingATableColumnTypeSelectsTheFirstColumn)
 {
     FakeDialogControls& controls = OpenWithType(0);
-    controls.SetText(kTableId, "TBL1");
-    Choose(kTypeList, 8);
-    EXPECT_EQ(controls.Selection(kColumn), 0);
-    Choose(kColumn, 3);
-    Choose(kTypeList, 7);
-    EXPECT_EQ(controls.Selection(kColumn), 0);
-    EXPECT_EQ(controls.Text(kTableId), "TBL1");
+    controls.SetText(FieldTemplate::TableIdEdit, "TBL1");
+    Choose(FieldTemplate::TypeList, 8);
+    EXPECT_EQ(controls.Selection(FieldTemplate::ColumnList), 0);
+    Choose(FieldTemplate::ColumnList, 3);
+    Choose(FieldTemplate::TypeList, 7);
+    EXPECT_EQ(controls.Selection(FieldTemplate::ColumnList), 0);
+    EXPECT_EQ(controls.Text(FieldTemplate::TableIdEdit), "TBL1");
 }
 
 TEST_F(FieldDialog, OpeningShowsTheStoredTypeAndBoxes)
@@ -152,9 +140,9 @@ TEST_F(FieldDialog, OpeningShowsTheStoredTypeAndBoxes)
     };
     for (const auto& c : kCases) {
         const FakeDialogControls& controls = OpenWithType(c.type);
-        EXPECT_EQ(controls.Selection(kTypeList), c.entry) << "type " << c.type;
-        EXPECT_EQ(controls.IsChecked(kDefaultToNow), c.defaultToNow) << "type " << c.type;
-        EXPECT_EQ(controls.IsChecked(kAlarm), c.alarm) << "type " << c.type;
+        EXPECT_EQ(controls.Selection(FieldTemplate::TypeList), c.entry) << "type " << c.type;
+        EXPECT_EQ(controls.IsChecked(FieldTemplate::DefaultToNowBox), c.defaultToNow) << "type " << c.type;
+        EXPECT_EQ(controls.IsChecked(FieldTemplate::AlarmBox), c.alarm) << "type " << c.type;
     }
 }
 
@@ -190,9 +178,9 @@ TEST_F(FieldDialog, OkTurnsTheChoiceIntoTheTypeCode)
     };
     for (const auto& c : kCases) {
         FakeDialogControls& controls = OpenWithType(0);
-        Choose(kTypeList, c.entry);
-        controls.SetChecked(kDefaultToNow, c.defaultToNow);
-        controls.SetChecked(kAlarm, c.alarm);
+        Choose(FieldTemplate::TypeList, c.entry);
+        controls.SetChecked(FieldTemplate::DefaultToNowBox, c.defaultToNow);
+        controls.SetChecked(FieldTemplate::AlarmBox, c.alarm);
         ASSERT_TRUE(Ok());
         EXPECT_EQ(object->fieldType, c.type) << "entry " << c.entry;
         EXPECT_EQ(object->GetKind(), c.kind) << "entry " << c.entry;
@@ -202,29 +190,29 @@ TEST_F(FieldDialog, OkTurnsTheChoiceIntoTheTypeCode)
 TEST_F(FieldDialog, TimeDefaultingToNowOpensAgainAsTime)
 {
     OpenWithType(0);
-    Choose(kTypeList, 2);
-    Check(kDefaultToNow, true);
+    Choose(FieldTemplate::TypeList, 2);
+    Check(FieldTemplate::DefaultToNowBox, true);
     ASSERT_TRUE(Ok());
     EXPECT_EQ(object->GetKind(), ObjectKind::TimeNowField);
     const FakeDialogControls& again = Open();
-    EXPECT_EQ(again.Selection(kTypeList), 2);
-    EXPECT_TRUE(again.IsChecked(kDefaultToNow));
-    EXPECT_TRUE(again.Enabled(kDefaultToNow));
+    EXPECT_EQ(again.Selection(FieldTemplate::TypeList), 2);
+    EXPECT_TRUE(again.IsChecked(FieldTemplate::DefaultToNowBox));
+    EXPECT_TRUE(again.Enabled(FieldTemplate::DefaultToNowBox));
 }
 
 TEST_F(FieldDialog, DateAfterTimeKeepsDefaultToNowAndNumericClearsIt)
 {
     FakeDialogControls& controls = OpenWithType(0x8000);
-    controls.SetChecked(kNowAlways, true);
-    Choose(kTypeList, 1);
-    EXPECT_TRUE(controls.Enabled(kDefaultToNow));
-    EXPECT_TRUE(controls.IsChecked(kDefaultToNow));
-    EXPECT_TRUE(controls.IsChecked(kNowAlways));
-    Choose(kTypeList, 3);
-    EXPECT_FALSE(controls.Enabled(kDefaultToNow));
-    EXPECT_FALSE(controls.IsChecked(kDefaultToNow));
-    EXPECT_FALSE(controls.Enabled(kNowAlways));
-    EXPECT_FALSE(controls.IsChecked(kNowAlways));
+    controls.SetChecked(FieldTemplate::NowAlwaysBox, true);
+    Choose(FieldTemplate::TypeList, 1);
+    EXPECT_TRUE(controls.Enabled(FieldTemplate::DefaultToNowBox));
+    EXPECT_TRUE(controls.IsChecked(FieldTemplate::DefaultToNowBox));
+    EXPECT_TRUE(controls.IsChecked(FieldTemplate::NowAlwaysBox));
+    Choose(FieldTemplate::TypeList, 3);
+    EXPECT_FALSE(controls.Enabled(FieldTemplate::DefaultToNowBox));
+    EXPECT_FALSE(controls.IsChecked(FieldTemplate::DefaultToNowBox));
+    EXPECT_FALSE(controls.Enabled(FieldTemplate::NowAlwaysBox));
+    EXPECT_FALSE(controls.IsChecked(FieldTemplate::NowAlwaysBox));
 }
 
 TEST_F(FieldDialog, OpeningShowsTheAttributeBitsSortAndFont)
@@ -234,31 +222,31 @@ TEST_F(FieldDialog, OpeningShowsTheAttributeBitsSortAndFont)
     object->sortField = 1;
     object->fontId = 7;
     FakeDialogControls& controls = OpenWithType(0);
-    EXPECT_TRUE(controls.IsChecked(kSingleLine));
-    EXPECT_TRUE(controls.IsChecked(kRightJustify));
-    EXPECT_TRUE(controls.IsChecked(kScrollBar));
-    EXPECT_TRUE(controls.IsChecked(kReadOnly)); // the editable bit is clear
-    EXPECT_TRUE(controls.IsChecked(kSort));
-    EXPECT_FALSE(controls.IsChecked(kNowAlways)); // only dates and times that default to now show it
-    EXPECT_EQ(controls.Selection(kFontList), 3);
+    EXPECT_TRUE(controls.IsChecked(FieldTemplate::SingleLineBox));
+    EXPECT_TRUE(controls.IsChecked(FieldTemplate::RightJustifyBox));
+    EXPECT_TRUE(controls.IsChecked(FieldTemplate::ScrollBarBox));
+    EXPECT_TRUE(controls.IsChecked(FieldTemplate::ReadOnlyBox)); // the editable bit is clear
+    EXPECT_TRUE(controls.IsChecked(FieldTemplate::SortBox));
+    EXPECT_FALSE(controls.IsChecked(FieldTemplate::NowAlwaysBox)); // only dates and times that default to now show it
+    EXPECT_EQ(controls.Selection(FieldTemplate::FontList), 3);
 
-    EXPECT_TRUE(OpenWithType(0x4000).IsChecked(kNowAlways));
-    EXPECT_TRUE(OpenWithType(0x8000).IsChecked(kNowAlways));
-    EXPECT_FALSE(OpenWithType(1).IsChecked(kNowAlways));
+    EXPECT_TRUE(OpenWithType(0x4000).IsChecked(FieldTemplate::NowAlwaysBox));
+    EXPECT_TRUE(OpenWithType(0x8000).IsChecked(FieldTemplate::NowAlwaysBox));
+    EXPECT_FALSE(OpenWithType(1).IsChecked(FieldTemplate::NowAlwaysBox));
     // The scroll bar box is for text fields only.
     object->fieldAttributes = FieldObject::kHasScrollBar;
-    EXPECT_FALSE(OpenWithType(3).IsChecked(kScrollBar));
+    EXPECT_FALSE(OpenWithType(3).IsChecked(FieldTemplate::ScrollBarBox));
 }
 
 TEST_F(FieldDialog, FontsMapToPalmFontNumbers)
 {
     for (const auto& [fontId, entry] : {std::pair{0, 0}, {1, 1}, {2, 2}, {7, 3}, {5, 0}, {-1, 0}}) {
         object->fontId = fontId;
-        EXPECT_EQ(Open().Selection(kFontList), entry) << fontId;
+        EXPECT_EQ(Open().Selection(FieldTemplate::FontList), entry) << fontId;
     }
     for (const auto& [entry, fontId] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 7}}) {
         Open();
-        Choose(kFontList, entry);
+        Choose(FieldTemplate::FontList, entry);
         ASSERT_TRUE(Ok());
         EXPECT_EQ(object->fontId, fontId) << entry;
     }
@@ -267,20 +255,20 @@ TEST_F(FieldDialog, FontsMapToPalmFontNumbers)
 TEST_F(FieldDialog, OkSetsTheAttributeBitsAndSortFlag)
 {
     FakeDialogControls& controls = OpenWithType(0);
-    controls.SetChecked(kSingleLine, true);
-    controls.SetChecked(kRightJustify, true);
-    controls.SetChecked(kScrollBar, true);
-    controls.SetChecked(kReadOnly, true);
-    controls.SetChecked(kSort, true);
+    controls.SetChecked(FieldTemplate::SingleLineBox, true);
+    controls.SetChecked(FieldTemplate::RightJustifyBox, true);
+    controls.SetChecked(FieldTemplate::ScrollBarBox, true);
+    controls.SetChecked(FieldTemplate::ReadOnlyBox, true);
+    controls.SetChecked(FieldTemplate::SortBox, true);
     ASSERT_TRUE(Ok());
     EXPECT_EQ(object->fieldAttributes,
               FieldObject::kSingleLine | FieldObject::kRightJustify | FieldObject::kHasScrollBar);
     EXPECT_EQ(object->sortField, 1);
 
     FakeDialogControls& again = Open();
-    again.SetChecked(kSingleLine, false);
-    again.SetChecked(kReadOnly, false);
-    again.SetChecked(kSort, false);
+    again.SetChecked(FieldTemplate::SingleLineBox, false);
+    again.SetChecked(FieldTemplate::ReadOnlyBox, false);
+    again.SetChecked(FieldTemplate::SortBox, false);
     ASSERT_TRUE(Ok());
     EXPECT_EQ(object->fieldAttributes, FieldObject::kEditable | FieldObject::kRightJustify | FieldObject::kHasScrollBar);
     EXPECT_EQ(object->sortField, 0);
@@ -289,19 +277,19 @@ TEST_F(FieldDialog, OkSetsTheAttributeBitsAndSortFlag)
 TEST_F(FieldDialog, NowAlwaysIsKeptWithTheDateDefaultingToNow)
 {
     FakeDialogControls& controls = OpenWithType(0);
-    Choose(kTypeList, 1);
-    controls.SetChecked(kDefaultToNow, true);
-    controls.SetChecked(kNowAlways, true);
+    Choose(FieldTemplate::TypeList, 1);
+    controls.SetChecked(FieldTemplate::DefaultToNowBox, true);
+    controls.SetChecked(FieldTemplate::NowAlwaysBox, true);
     ASSERT_TRUE(Ok());
     EXPECT_EQ(object->fieldType, 0x4000);
     EXPECT_EQ(object->fieldAttributes, FieldObject::kEditable | FieldObject::kNowAlways);
-    EXPECT_TRUE(Open().IsChecked(kNowAlways));
+    EXPECT_TRUE(Open().IsChecked(FieldTemplate::NowAlwaysBox));
 }
 
 TEST_F(FieldDialog, TheScrollBarBoxWarnsWhenChecked)
 {
     FakeDialogControls& controls = OpenWithType(0);
-    Check(kScrollBar, true);
+    Check(FieldTemplate::ScrollBarBox, true);
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_EQ(Messages().front(),
               QStringLiteral(
@@ -311,17 +299,17 @@ TEST_F(FieldDialog, TheScrollBarBoxWarnsWhenChecked)
                   "on POSE (Palm OS Emulator) or on \n your palm device. \n \n If this property is selected and you "
                   "do not add the \n resource, your application will cause a Fatal Error \n upon entering the form."));
     EXPECT_EQ(messages->messages().front().icon, framework::MessageIcon::Warning);
-    EXPECT_TRUE(controls.IsChecked(kScrollBar));
-    Check(kScrollBar, false);
+    EXPECT_TRUE(controls.IsChecked(FieldTemplate::ScrollBarBox));
+    Check(FieldTemplate::ScrollBarBox, false);
     EXPECT_EQ(Messages().size(), 1);
 }
 
 TEST_F(FieldDialog, ATableColumnFieldStoresTableIdAndColumn)
 {
     FakeDialogControls& controls = OpenWithType(0);
-    Choose(kTypeList, 7);
-    controls.SetText(kTableId, "TBL1");
-    Choose(kColumn, 2);
+    Choose(FieldTemplate::TypeList, 7);
+    controls.SetText(FieldTemplate::TableIdEdit, "TBL1");
+    Choose(FieldTemplate::ColumnList, 2);
     ASSERT_TRUE(Ok());
     EXPECT_EQ(object->hasEquation, 1);
     EXPECT_EQ((std::array<std::uint8_t, 6>{object->equation[0], object->equation[1], object->equation[2],
@@ -330,9 +318,9 @@ TEST_F(FieldDialog, ATableColumnFieldStoresTableIdAndColumn)
     EXPECT_EQ(object->GetEquation(), std::string("TBL1\x02"));
 
     FakeDialogControls& again = Open();
-    EXPECT_EQ(again.Text(kTableId), "TBL1");
-    EXPECT_EQ(again.Selection(kColumn), 2);
-    Choose(kColumn, 0);
+    EXPECT_EQ(again.Text(FieldTemplate::TableIdEdit), "TBL1");
+    EXPECT_EQ(again.Selection(FieldTemplate::ColumnList), 2);
+    Choose(FieldTemplate::ColumnList, 0);
     ASSERT_TRUE(Ok());
     EXPECT_EQ(object->GetEquation(), "TBL1");
 }
@@ -340,12 +328,12 @@ TEST_F(FieldDialog, ATableColumnFieldStoresTableIdAndColumn)
 TEST_F(FieldDialog, ACalculatedFieldStoresItsEquationUpTo99Characters)
 {
     FakeDialogControls& controls = OpenWithType(0);
-    Choose(kTypeList, 5);
-    controls.SetText(kEquation, std::string(120, 'x'));
+    Choose(FieldTemplate::TypeList, 5);
+    controls.SetText(FieldTemplate::EquationEdit, std::string(120, 'x'));
     ASSERT_TRUE(Ok());
     EXPECT_EQ(object->hasEquation, 1);
     EXPECT_EQ(object->GetEquation(), std::string(99, 'x'));
-    EXPECT_EQ(Open().Text(kEquation), std::string(99, 'x'));
+    EXPECT_EQ(Open().Text(FieldTemplate::EquationEdit), std::string(99, 'x'));
 }
 
 TEST_F(FieldDialog, LeavingACalculatedTypeEmptiesTheEquationButKeepsItsFlag)
@@ -353,12 +341,12 @@ TEST_F(FieldDialog, LeavingACalculatedTypeEmptiesTheEquationButKeepsItsFlag)
     object->hasEquation = 1;
     SetFixedText(object->equation, "A*2");
     FakeDialogControls& controls = OpenWithType(4);
-    EXPECT_EQ(controls.Text(kEquation), "A*2");
-    Choose(kTypeList, 3);
+    EXPECT_EQ(controls.Text(FieldTemplate::EquationEdit), "A*2");
+    Choose(FieldTemplate::TypeList, 3);
     ASSERT_TRUE(Ok());
     EXPECT_EQ(object->hasEquation, 1);
     EXPECT_EQ(object->equation, FixedBytes<FieldObject::kEquationSize>{});
-    EXPECT_EQ(Open().Text(kEquation), "");
+    EXPECT_EQ(Open().Text(FieldTemplate::EquationEdit), "");
 }
 
 TEST_F(FieldDialog, ACalculatedTimeWithAlarmKeepsNoEquation)
@@ -374,8 +362,8 @@ TEST_F(FieldDialog, ACalculatedTimeWithAlarmKeepsNoEquation)
 TEST_F(FieldDialog, TheIdMustHaveFourCharacters)
 {
     FakeDialogControls& controls = Open();
-    controls.SetText(1004, "FLD");
-    Choose(kTypeList, 3);
+    controls.SetText(SharedControl::Id, "FLD");
+    Choose(FieldTemplate::TypeList, 3);
     EXPECT_FALSE(Ok());
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("The Field ID must contain 4 characters.")});
     EXPECT_EQ(object->fieldType, 0);

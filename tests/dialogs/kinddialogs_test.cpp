@@ -14,11 +14,6 @@ using namespace kib;
 
 namespace {
 
-constexpr int kId = 1004;
-constexpr int kOn = 1077;
-constexpr int kLabelFont = 1084;
-constexpr int kSort = 1089;
-
 using Strings = std::vector<std::string>;
 
 } // namespace
@@ -29,12 +24,12 @@ TEST(LabelDialog, EnablesOnlyTheFontAndKeepsIt)
     label.object->objectId = "LBL!";
     label.object->fontId = 2;
     FakeDialogControls& controls = label.Open();
-    EXPECT_EQ(controls.Items(kLabelFont), (Strings{"Standard", "Bold", "Large", "Large Bold"}));
-    EXPECT_FALSE(controls.Enabled(kOn));
-    EXPECT_FALSE(controls.Enabled(kSort));
-    EXPECT_TRUE(controls.Enabled(kLabelFont));
-    EXPECT_EQ(controls.Selection(kLabelFont), 2);
-    label.Choose(kLabelFont, 3);
+    EXPECT_EQ(controls.Items(ControlTemplate::LabelFontList), (Strings{"Standard", "Bold", "Large", "Large Bold"}));
+    EXPECT_FALSE(controls.Enabled(ControlTemplate::OnBox));
+    EXPECT_FALSE(controls.Enabled(ControlTemplate::SortBox));
+    EXPECT_TRUE(controls.Enabled(ControlTemplate::LabelFontList));
+    EXPECT_EQ(controls.Selection(ControlTemplate::LabelFontList), 2);
+    label.Choose(ControlTemplate::LabelFontList, 3);
     ASSERT_TRUE(label.Ok());
     EXPECT_EQ(label.object->fontId, 7);
 }
@@ -42,7 +37,7 @@ TEST(LabelDialog, EnablesOnlyTheFontAndKeepsIt)
 TEST(LabelDialog, TheIdMustHaveFourCharacters)
 {
     KindDialog<LabelObject> label;
-    label.Open().SetText(kId, "LB");
+    label.Open().SetText(SharedControl::Id, "LB");
     EXPECT_FALSE(label.Ok());
     EXPECT_EQ(label.Messages(), QStringList{QStringLiteral("The Label ID must contain 4 characters.")});
 }
@@ -56,11 +51,11 @@ TYPED_TEST(CheckableDialog, EnablesValueAndSortButNotTheFont)
 {
     this->object->flags = CheckableObject::kSortField;
     FakeDialogControls& controls = this->Open();
-    EXPECT_TRUE(controls.Enabled(kOn));
-    EXPECT_TRUE(controls.Enabled(kSort));
-    EXPECT_FALSE(controls.Enabled(kLabelFont));
-    EXPECT_FALSE(controls.IsChecked(kOn));
-    EXPECT_TRUE(controls.IsChecked(kSort));
+    EXPECT_TRUE(controls.Enabled(ControlTemplate::OnBox));
+    EXPECT_TRUE(controls.Enabled(ControlTemplate::SortBox));
+    EXPECT_FALSE(controls.Enabled(ControlTemplate::LabelFontList));
+    EXPECT_FALSE(controls.IsChecked(ControlTemplate::OnBox));
+    EXPECT_TRUE(controls.IsChecked(ControlTemplate::SortBox));
 }
 
 TYPED_TEST(CheckableDialog, OkSetsTheTwoFlagsAndKeepsTheOtherBits)
@@ -68,15 +63,15 @@ TYPED_TEST(CheckableDialog, OkSetsTheTwoFlagsAndKeepsTheOtherBits)
     this->object->objectId = "PAID";
     this->object->flags = 0x10 | CheckableObject::kSortField;
     FakeDialogControls& controls = this->Open();
-    controls.SetChecked(kOn, true);
-    controls.SetChecked(kSort, false);
+    controls.SetChecked(ControlTemplate::OnBox, true);
+    controls.SetChecked(ControlTemplate::SortBox, false);
     ASSERT_TRUE(this->Ok());
     EXPECT_EQ(this->object->flags, 0x10 | CheckableObject::kDefaultOn);
 }
 
 TYPED_TEST(CheckableDialog, TheIdMustHaveFourCharacters)
 {
-    this->Open().SetText(kId, "PAI");
+    this->Open().SetText(SharedControl::Id, "PAI");
     EXPECT_FALSE(this->Ok());
     const char* expected = std::is_same_v<TypeParam, CheckBoxObject> ? "The Checkbox ID must contain 4 characters."
                                                                      : "The Radio Button ID must contain 4 characters.";
@@ -86,17 +81,17 @@ TYPED_TEST(CheckableDialog, TheIdMustHaveFourCharacters)
 TEST(PlainKindDialogs, BitmapsAndInkAreasNeedFourCharacterIds)
 {
     KindDialog<BitmapObject> bitmap;
-    bitmap.Open().SetText(kId, "");
+    bitmap.Open().SetText(SharedControl::Id, "");
     EXPECT_FALSE(bitmap.Ok());
     EXPECT_EQ(bitmap.Messages(), QStringList{QStringLiteral("The Bitmap ID must contain 4 characters.")});
-    bitmap.controls->SetText(kId, "LOGO");
+    bitmap.controls->SetText(SharedControl::Id, "LOGO");
     EXPECT_TRUE(bitmap.Ok());
 
     KindDialog<DigitalInkObject> ink;
-    ink.Open().SetText(kId, "SIG");
+    ink.Open().SetText(SharedControl::Id, "SIG");
     EXPECT_FALSE(ink.Ok());
     EXPECT_EQ(ink.Messages(), QStringList{QStringLiteral("The Digital Ink ID must contain 4 characters.")});
-    ink.controls->SetText(kId, "SIGN");
+    ink.controls->SetText(SharedControl::Id, "SIGN");
     EXPECT_TRUE(ink.Ok());
     EXPECT_EQ(ink.object->objectId, "SIGN");
 }
@@ -105,7 +100,7 @@ TEST(PlainKindDialogs, TheirTemplateControlsStayAsTheyAre)
 {
     KindDialog<DigitalInkObject> ink;
     FakeDialogControls& controls = ink.Open();
-    EXPECT_TRUE(controls.Enabled(kOn));
-    EXPECT_TRUE(controls.Enabled(kSort));
-    EXPECT_TRUE(controls.Enabled(kLabelFont));
+    EXPECT_TRUE(controls.Enabled(ControlTemplate::OnBox));
+    EXPECT_TRUE(controls.Enabled(ControlTemplate::SortBox));
+    EXPECT_TRUE(controls.Enabled(ControlTemplate::LabelFontList));
 }

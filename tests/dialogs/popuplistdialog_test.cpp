@@ -10,17 +10,6 @@ using namespace kib;
 
 namespace {
 
-constexpr int kStaticList = 1032;
-constexpr int kDatabaseLink = 1033;
-constexpr int kType = 1039;
-constexpr int kCreator = 1041;
-constexpr int kFieldId = 1043;
-constexpr int kLinkOtherFields = 1096;
-constexpr int kItems = 1035;
-constexpr int kItemEdit = 1040;
-constexpr int kAdd = 1036;
-constexpr int kDelete = 1037;
-
 using Strings = std::vector<std::string>;
 
 class PopupListDialog : public ::testing::Test, public KindDialog<PopupListObject> {
@@ -29,17 +18,19 @@ protected:
 
     void AddItem(const std::string& item)
     {
-        controls->SetText(kItemEdit, item);
-        Click(kAdd);
+        controls->SetText(PopupListTemplate::ItemEdit, item);
+        Click(PopupListTemplate::AddButton);
     }
     // Database controls enabled, static-text controls enabled.
     std::pair<bool, bool> Enabled() const
     {
-        for (int control : {kCreator, kFieldId, kLinkOtherFields})
-            EXPECT_EQ(controls->Enabled(control), controls->Enabled(kType));
-        for (int control : {kItemEdit, kAdd, kDelete})
-            EXPECT_EQ(controls->Enabled(control), controls->Enabled(kItems));
-        return {controls->Enabled(kType), controls->Enabled(kItems)};
+        for (const PopupListTemplate control :
+             {PopupListTemplate::CreatorEdit, PopupListTemplate::FieldIdEdit, PopupListTemplate::LinkOtherFieldsBox})
+            EXPECT_EQ(controls->Enabled(control), controls->Enabled(PopupListTemplate::TypeEdit));
+        for (const PopupListTemplate control :
+             {PopupListTemplate::ItemEdit, PopupListTemplate::AddButton, PopupListTemplate::DeleteButton})
+            EXPECT_EQ(controls->Enabled(control), controls->Enabled(PopupListTemplate::ItemList));
+        return {controls->Enabled(PopupListTemplate::TypeEdit), controls->Enabled(PopupListTemplate::ItemList)};
     }
 };
 
@@ -49,10 +40,10 @@ TEST_F(PopupListDialog, AStaticListOpensWithItsItems)
 {
     object->text = "Red\nGreen\n\nBlue\n";
     const FakeDialogControls& controls = Open();
-    EXPECT_TRUE(controls.IsChecked(kStaticList));
-    EXPECT_FALSE(controls.IsChecked(kDatabaseLink));
+    EXPECT_TRUE(controls.IsChecked(PopupListTemplate::StaticListRadio));
+    EXPECT_FALSE(controls.IsChecked(PopupListTemplate::DatabaseLinkRadio));
     EXPECT_EQ(Enabled(), std::pair(false, true));
-    EXPECT_EQ(controls.Items(kItems), (Strings{"Red", "Green", "Blue"}));
+    EXPECT_EQ(controls.Items(PopupListTemplate::ItemList), (Strings{"Red", "Green", "Blue"}));
 }
 
 TEST_F(PopupListDialog, ADatabaseLinkOpensWithItsDatabaseValues)
@@ -62,12 +53,12 @@ TEST_F(PopupListDialog, ADatabaseLinkOpensWithItsDatabaseValues)
     SetFixedText(object->databaseCreator, "CRTR");
     SetFixedText(object->databaseFieldId, "NAME");
     const FakeDialogControls& controls = Open();
-    EXPECT_TRUE(controls.IsChecked(kDatabaseLink));
-    EXPECT_TRUE(controls.IsChecked(kLinkOtherFields));
+    EXPECT_TRUE(controls.IsChecked(PopupListTemplate::DatabaseLinkRadio));
+    EXPECT_TRUE(controls.IsChecked(PopupListTemplate::LinkOtherFieldsBox));
     EXPECT_EQ(Enabled(), std::pair(true, false));
-    EXPECT_EQ(controls.Text(kType), "DATA");
-    EXPECT_EQ(controls.Text(kCreator), "CRTR");
-    EXPECT_EQ(controls.Text(kFieldId), "NAME");
+    EXPECT_EQ(controls.Text(PopupListTemplate::TypeEdit), "DATA");
+    EXPECT_EQ(controls.Text(PopupListTemplate::CreatorEdit), "CRTR");
+    EXPECT_EQ(controls.Text(PopupListTemplate::FieldIdEdit), "NAME");
 }
 
 TEST_F(PopupListDialog, SwitchingToAStaticListClearsLinkOtherFieldsAndKeepsTheValues)
@@ -76,17 +67,17 @@ TEST_F(PopupListDialog, SwitchingToAStaticListClearsLinkOtherFieldsAndKeepsTheVa
     SetFixedText(object->databaseType, "DATA");
     SetFixedText(object->databaseCreator, "CRTR");
     FakeDialogControls& controls = Open();
-    controls.SetChecked(kDatabaseLink, false);
-    Check(kStaticList, true);
+    controls.SetChecked(PopupListTemplate::DatabaseLinkRadio, false);
+    Check(PopupListTemplate::StaticListRadio, true);
     EXPECT_EQ(Enabled(), std::pair(false, true));
-    EXPECT_FALSE(controls.IsChecked(kLinkOtherFields));
+    EXPECT_FALSE(controls.IsChecked(PopupListTemplate::LinkOtherFieldsBox));
     ASSERT_TRUE(Ok());
     EXPECT_EQ(object->flags, 0);
     EXPECT_EQ(FixedText(object->databaseType), "DATA");
     EXPECT_EQ(FixedText(object->databaseCreator), "CRTR");
 
-    Open().SetChecked(kStaticList, false);
-    Check(kDatabaseLink, true);
+    Open().SetChecked(PopupListTemplate::StaticListRadio, false);
+    Check(PopupListTemplate::DatabaseLinkRadio, true);
     EXPECT_EQ(Enabled(), std::pair(true, false));
 }
 
@@ -96,19 +87,19 @@ TEST_F(PopupListDialog, AddTakesUpTo29CharactersAndEmptiesTheEdit)
     AddItem("Red");
     AddItem("");
     AddItem(std::string(40, 'g'));
-    EXPECT_EQ(controls.Items(kItems), (Strings{"Red", std::string(29, 'g')}));
-    EXPECT_EQ(controls.Text(kItemEdit), "");
+    EXPECT_EQ(controls.Items(PopupListTemplate::ItemList), (Strings{"Red", std::string(29, 'g')}));
+    EXPECT_EQ(controls.Text(PopupListTemplate::ItemEdit), "");
 }
 
 TEST_F(PopupListDialog, DeleteRemovesTheSelectedItem)
 {
     object->text = "Red\nGreen\nBlue\n";
     FakeDialogControls& controls = Open();
-    Click(kDelete); // nothing selected: nothing removed
-    EXPECT_EQ(controls.ListCount(kItems), 3);
-    controls.Select(kItems, 1);
-    Click(kDelete);
-    EXPECT_EQ(controls.Items(kItems), (Strings{"Red", "Blue"}));
+    Click(PopupListTemplate::DeleteButton); // nothing selected: nothing removed
+    EXPECT_EQ(controls.ListCount(PopupListTemplate::ItemList), 3);
+    controls.Select(PopupListTemplate::ItemList, 1);
+    Click(PopupListTemplate::DeleteButton);
+    EXPECT_EQ(controls.Items(PopupListTemplate::ItemList), (Strings{"Red", "Blue"}));
     ASSERT_TRUE(Ok());
     EXPECT_EQ(object->text, "Red\nBlue\n");
 }
@@ -125,12 +116,12 @@ TEST_F(PopupListDialog, OkRebuildsTheItemsAndDropsItemsOver100Characters)
 TEST_F(PopupListDialog, OkTakesFourCharactersOfEachDatabaseValueAndTheLinkFlags)
 {
     FakeDialogControls& controls = Open();
-    controls.SetChecked(kStaticList, false);
-    Check(kDatabaseLink, true);
-    controls.SetText(kType, "TYPES");
-    controls.SetText(kCreator, "CRTR");
-    controls.SetText(kFieldId, "ID");
-    Check(kLinkOtherFields, true);
+    controls.SetChecked(PopupListTemplate::StaticListRadio, false);
+    Check(PopupListTemplate::DatabaseLinkRadio, true);
+    controls.SetText(PopupListTemplate::TypeEdit, "TYPES");
+    controls.SetText(PopupListTemplate::CreatorEdit, "CRTR");
+    controls.SetText(PopupListTemplate::FieldIdEdit, "ID");
+    Check(PopupListTemplate::LinkOtherFieldsBox, true);
     ASSERT_TRUE(Ok());
     EXPECT_EQ(object->flags, PopupListObject::kDatabaseLink | PopupListObject::kLinkOtherFields);
     EXPECT_EQ(object->databaseType, (FixedBytes<5>{'T', 'Y', 'P', 'E', 0}));
@@ -155,11 +146,11 @@ TEST_F(PopupListDialog, TheChecksComeInOrderAndTheDatabaseOnlyWithALink)
     for (const auto& c : kCases) {
         messages->clear();
         FakeDialogControls& controls = Open();
-        controls.SetText(1004, c.id);
-        controls.SetChecked(kDatabaseLink, c.link);
-        controls.SetChecked(kStaticList, !c.link);
-        controls.SetText(kType, c.type);
-        controls.SetText(kCreator, c.creator);
+        controls.SetText(SharedControl::Id, c.id);
+        controls.SetChecked(PopupListTemplate::DatabaseLinkRadio, c.link);
+        controls.SetChecked(PopupListTemplate::StaticListRadio, !c.link);
+        controls.SetText(PopupListTemplate::TypeEdit, c.type);
+        controls.SetText(PopupListTemplate::CreatorEdit, c.creator);
         EXPECT_EQ(Ok(), c.message == nullptr) << c.id << c.type << c.creator;
         EXPECT_EQ(Messages(), c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList{});
     }

@@ -6,11 +6,14 @@
 #include <QTreeWidget>
 
 #include "designer/objects/properties/printconfigurationdialog.h"
+#include "designer/objects/properties/printconfigurationtemplate.h"
 #include "framework/messagerecorder.h"
 
 using namespace kib;
 
 namespace {
+
+using Print = PrintConfigurationTemplate;
 
 class PrintConfigurationTest : public ::testing::Test {
 protected:
@@ -18,12 +21,15 @@ protected:
 
     void Add(const char* fieldId, const char* line, const char* position, const char* label = "")
     {
-        for (const auto& [control, text] : {std::pair{1117, fieldId}, {1109, line}, {1110, position}, {1118, label}})
+        for (const auto& [control, text] : {std::pair{Print::FieldIdEdit, fieldId},
+                                            {Print::LineEdit, line},
+                                            {Print::PositionEdit, position},
+                                            {Print::LabelEdit, label}})
             QTest::keyClicks(dialog.Control(control), QString::fromLatin1(text));
-        Click(1111);
+        Click(Print::AddButton);
     }
-    void Click(int control) { qobject_cast<QAbstractButton*>(dialog.Control(control))->click(); }
-    QTreeWidget* List() { return qobject_cast<QTreeWidget*>(dialog.Control(1113)); }
+    void Click(Print control) { qobject_cast<QAbstractButton*>(dialog.Control(control))->click(); }
+    QTreeWidget* List() { return qobject_cast<QTreeWidget*>(dialog.Control(Print::ItemList)); }
     // The rows as the list shows them: field, line, position and label.
     QStringList Rows()
     {
@@ -34,7 +40,7 @@ protected:
         }
         return rows;
     }
-    QString EditText(int control) { return qobject_cast<QLineEdit*>(dialog.Control(control))->text(); }
+    QString EditText(Print control) { return qobject_cast<QLineEdit*>(dialog.Control(control))->text(); }
 
     framework::ScopedMessageRecorder messages;
     PrintConfigurationDialog dialog;
@@ -50,9 +56,10 @@ TEST_F(PrintConfigurationTest, TheListHasFourColumnsAndTheEditsTheirLimits)
               (QStringList{"Field Name", "Line Number", "Position", "Label Text"}));
     EXPECT_EQ((std::array{List()->columnWidth(0), List()->columnWidth(1), List()->columnWidth(2)}),
               (std::array{80, 80, 80}));
-    const std::pair<int, int> limits[] = {{1117, 4}, {1109, 2}, {1110, 1}, {1118, 1000}};
+    const std::pair<Print, int> limits[] = {
+        {Print::FieldIdEdit, 4}, {Print::LineEdit, 2}, {Print::PositionEdit, 1}, {Print::LabelEdit, 1000}};
     for (const auto& [control, limit] : limits)
-        EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.Control(control))->maxLength(), limit) << control;
+        EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.Control(control))->maxLength(), limit) << static_cast<int>(control);
 }
 
 TEST_F(PrintConfigurationTest, ItemsAreOrderedByLineAndPositionKeepingTheOrderOfAddition)
@@ -62,8 +69,8 @@ TEST_F(PrintConfigurationTest, ItemsAreOrderedByLineAndPositionKeepingTheOrderOf
     Add("CCCC", "0", "5");
     Add("DDDD", "1", "1");
     EXPECT_EQ(Rows(), (QStringList{"CCCC 0 5 ", "DDDD 1 1 ", "AAAA 1 2 first", "BBBB 1 2 second"}));
-    EXPECT_TRUE(EditText(1117).isEmpty());
-    EXPECT_TRUE(EditText(1118).isEmpty());
+    EXPECT_TRUE(EditText(Print::FieldIdEdit).isEmpty());
+    EXPECT_TRUE(EditText(Print::LabelEdit).isEmpty());
 
     const PrintDefinition& items = dialog.Items();
     std::vector<std::string> order;
@@ -86,8 +93,8 @@ TEST_F(PrintConfigurationTest, AFieldIdOfFewerThanFourCharactersIsRefused)
     EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("The Field ID must contain 4 characters.")});
     EXPECT_EQ(messages->messages()[0].caption, QStringLiteral("Tesselvane"));
     EXPECT_TRUE(dialog.Items().empty());
-    EXPECT_EQ(EditText(1117), QStringLiteral("ABC")); // kept for the user to complete
-    EXPECT_EQ(EditText(1118), QStringLiteral("Name"));
+    EXPECT_EQ(EditText(Print::FieldIdEdit), QStringLiteral("ABC")); // kept for the user to complete
+    EXPECT_EQ(EditText(Print::LabelEdit), QStringLiteral("Name"));
 }
 
 TEST_F(PrintConfigurationTest, RemoveTakesTheSelectedRowsItem)
@@ -95,13 +102,13 @@ TEST_F(PrintConfigurationTest, RemoveTakesTheSelectedRowsItem)
     Add("AAAA", "1", "2");
     Add("BBBB", "1", "2");
     Add("CCCC", "0", "0");
-    Click(1112); // nothing selected
+    Click(Print::RemoveButton); // nothing selected
     EXPECT_EQ(dialog.Items().size(), 3u);
     List()->setCurrentItem(List()->topLevelItem(2));
-    Click(1112);
+    Click(Print::RemoveButton);
     EXPECT_EQ(Rows(), (QStringList{"CCCC 0 0 ", "AAAA 1 2 "}));
     List()->setCurrentItem(List()->topLevelItem(0));
-    Click(1112);
+    Click(Print::RemoveButton);
     EXPECT_EQ(Rows(), QStringList{"AAAA 1 2 "});
 }
 
@@ -111,7 +118,7 @@ TEST_F(PrintConfigurationTest, ItOpensWithTheDefinitionItIsGiven)
     AddPrintItem(items, {"NAME", 2, 1, "Name:"});
     AddPrintItem(items, {"DATE", 1, 1, ""});
     PrintConfigurationDialog opened(items);
-    auto* list = qobject_cast<QTreeWidget*>(opened.Control(1113));
+    auto* list = qobject_cast<QTreeWidget*>(opened.Control(Print::ItemList));
     ASSERT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("DATE"));
     EXPECT_EQ(list->topLevelItem(1)->text(3), QStringLiteral("Name:"));
@@ -122,23 +129,27 @@ TEST_F(PrintConfigurationTest, EnterInAnItemsFieldAddsTheItemAndKeepsTheDialogOp
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const struct {
-        int field;
+        Print field;
         Qt::Key key;
         const char* row;
-    } cases[] = {{1118, Qt::Key_Return, "NAME 1 1 Name:"}, {1117, Qt::Key_Enter, "CITY 2 1 City:"}};
+    } cases[] = {{Print::LabelEdit, Qt::Key_Return, "NAME 1 1 Name:"},
+                 {Print::FieldIdEdit, Qt::Key_Enter, "CITY 2 1 City:"}};
     for (const auto& c : cases) {
         const QStringList row = QString::fromLatin1(c.row).split(QLatin1Char(' '));
-        for (const auto& [control, text] : {std::pair{1117, row[0]}, {1109, row[1]}, {1110, row[2]}, {1118, row[3]}})
+        for (const auto& [control, text] : {std::pair{Print::FieldIdEdit, row[0]},
+                                            {Print::LineEdit, row[1]},
+                                            {Print::PositionEdit, row[2]},
+                                            {Print::LabelEdit, row[3]}})
             QTest::keyClicks(dialog.Control(control), text);
         QTest::keyClick(dialog.Control(c.field), c.key);
         EXPECT_TRUE(dialog.isVisible()) << c.row;
         EXPECT_TRUE(Rows().contains(QString::fromLatin1(c.row))) << c.row;
-        EXPECT_EQ(EditText(1117), QString()) << c.row;
+        EXPECT_EQ(EditText(Print::FieldIdEdit), QString()) << c.row;
     }
     EXPECT_EQ(dialog.result(), 0);
     // An incomplete item is refused with the usual message, and the dialog still stays.
-    QTest::keyClicks(dialog.Control(1117), QStringLiteral("AB"));
-    QTest::keyClick(dialog.Control(1117), Qt::Key_Return);
+    QTest::keyClicks(dialog.Control(Print::FieldIdEdit), QStringLiteral("AB"));
+    QTest::keyClick(dialog.Control(Print::FieldIdEdit), Qt::Key_Return);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(messages->texts(), QStringList{"The Field ID must contain 4 characters."});
 }

@@ -9,7 +9,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "designer/document/kibdoc.h"
 #include "designer/objects/checkboxobject.h"
@@ -18,8 +20,16 @@
 #include "designer/objects/labelobject.h"
 #include "designer/objects/objecttable.h"
 #include "designer/objects/popuplistobject.h"
+#include "designer/objects/properties/buttontemplate.h"
+#include "designer/objects/properties/controltemplate.h"
+#include "designer/objects/properties/dialogtemplate.h"
+#include "designer/objects/properties/fieldtemplate.h"
 #include "designer/objects/properties/objectpropertiesdialog.h"
+#include "designer/objects/properties/popuplisttemplate.h"
 #include "designer/objects/properties/printconfigurationdialog.h"
+#include "designer/objects/properties/printconfigurationtemplate.h"
+#include "designer/objects/properties/sharedcontrol.h"
+#include "designer/objects/properties/tabletemplate.h"
 #include "designer/objects/pushbuttonobject.h"
 #include "designer/objects/tableobject.h"
 #include "framework/messagerecorder.h"
@@ -57,25 +67,25 @@ protected:
         return *dialog;
     }
     template <class Widget>
-    Widget* Get(int control)
+    Widget* Get(ControlId control)
     {
         auto* widget = qobject_cast<Widget*>(dialog->Control(control));
-        EXPECT_NE(widget, nullptr) << control;
+        EXPECT_NE(widget, nullptr) << control.Number();
         return widget;
     }
-    void Type(int control, const QString& text)
+    void Type(ControlId control, const QString& text)
     {
         QLineEdit* edit = Get<QLineEdit>(control);
         edit->clear();
         QTest::keyClicks(edit, text);
     }
-    void Choose(int control, int entry) { Get<QComboBox>(control)->setCurrentIndex(entry); }
+    void Choose(ControlId control, int entry) { Get<QComboBox>(control)->setCurrentIndex(entry); }
     // A click as the user makes it, wherever the button's text ends.
-    void Click(int control) { Get<QAbstractButton>(control)->click(); }
+    void Click(ControlId control) { Get<QAbstractButton>(control)->click(); }
     // OK; true when the dialog accepted and closed.
     bool PressOk()
     {
-        Click(1);
+        Click(SharedControl::Ok);
         return dialog->result() == QDialog::Accepted && !dialog->isVisible();
     }
 
@@ -126,18 +136,37 @@ constexpr std::size_t kPart = 48; // where a record's kind part starts
 
 } // namespace
 
+// The layout makes a widget for every control its template declares, so that the kinds'
+// logic and the tests reach each one by the same name.
+TEST_F(PropertiesDialogTest, EveryTemplateLaysOutEveryControlItDeclares)
+{
+    std::vector<std::unique_ptr<FormObject>> objects;
+    objects.push_back(std::make_unique<LabelObject>());
+    objects.push_back(std::make_unique<FieldObject>());
+    objects.push_back(std::make_unique<PushButtonObject>());
+    objects.push_back(std::make_unique<PopupListObject>());
+    objects.push_back(std::make_unique<TableObject>());
+    for (const auto& object : objects) {
+        const int templateNumber = object->PropertiesTemplate();
+        SCOPED_TRACE(templateNumber);
+        const ObjectPropertiesDialog shown(*object);
+        for (const ControlId control : DialogTemplate::DeclaredControls(templateNumber))
+            EXPECT_NE(shown.Control(control), nullptr) << control.Number();
+    }
+}
+
 TEST_F(PropertiesDialogTest, TheControlTemplateEditsALabel)
 {
     LabelObject& label = Add<LabelObject>("Unlabled", "LBL!");
     Show(label);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit Control Properties"));
-    EXPECT_FALSE(Get<QCheckBox>(1077)->isEnabled());
-    EXPECT_FALSE(Get<QCheckBox>(1089)->isEnabled());
-    EXPECT_EQ(Get<QLineEdit>(1000)->text(), QStringLiteral("20"));
-    Type(1004, QStringLiteral("TOTALS")); // the edit takes four characters
-    Type(1005, QStringLiteral("Total:"));
-    Type(1000, QStringLiteral("0"));
-    Choose(1084, 1);
+    EXPECT_FALSE(Get<QCheckBox>(ControlTemplate::OnBox)->isEnabled());
+    EXPECT_FALSE(Get<QCheckBox>(ControlTemplate::SortBox)->isEnabled());
+    EXPECT_EQ(Get<QLineEdit>(SharedControl::Top)->text(), QStringLiteral("20"));
+    Type(SharedControl::Id, QStringLiteral("TOTALS")); // the edit takes four characters
+    Type(SharedControl::Text, QStringLiteral("Total:"));
+    Type(SharedControl::Top, QStringLiteral("0"));
+    Choose(ControlTemplate::LabelFontList, 1);
     ASSERT_TRUE(PressOk());
 
     EXPECT_EQ(label.objectId, "TOTA");
@@ -160,8 +189,8 @@ TEST_F(PropertiesDialogTest, TextsKeepTheHandheldsCharactersAndRefuseOthersAsTyp
 {
     LabelObject& label = Add<LabelObject>("Price \x80", "LBL!");
     Show(label);
-    EXPECT_EQ(Get<QLineEdit>(1005)->text(), QStringLiteral("Price €"));
-    QLineEdit* text = Get<QLineEdit>(1005);
+    EXPECT_EQ(Get<QLineEdit>(SharedControl::Text)->text(), QStringLiteral("Price €"));
+    QLineEdit* text = Get<QLineEdit>(SharedControl::Text);
     text->clear();
     for (const QChar c : QStringLiteral("“5 €” – ok ✓"))
         QTest::sendKeyEvent(QTest::Click, text, Qt::Key_unknown, QString(c), Qt::NoModifier);
@@ -177,14 +206,14 @@ TEST_F(PropertiesDialogTest, TheControlTemplateEditsACheckBoxAndItsRelativeMode)
 {
     CheckBoxObject& box = Add<CheckBoxObject>("Paid");
     Show(box);
-    EXPECT_FALSE(Get<QComboBox>(1084)->isEnabled());
-    Type(1004, QStringLiteral("PAID"));
-    Click(1077);
-    Click(1011);
-    EXPECT_EQ(Get<QLabel>(1012)->text(), QStringLiteral("Width"));
-    EXPECT_EQ(Get<QLabel>(1013)->text(), QStringLiteral("Height"));
-    EXPECT_EQ(Get<QLineEdit>(1002)->text(), QStringLiteral("70"));
-    Type(1003, QStringLiteral("12"));
+    EXPECT_FALSE(Get<QComboBox>(ControlTemplate::LabelFontList)->isEnabled());
+    Type(SharedControl::Id, QStringLiteral("PAID"));
+    Click(ControlTemplate::OnBox);
+    Click(SharedControl::Relative);
+    EXPECT_EQ(Get<QLabel>(SharedControl::RightCaption)->text(), QStringLiteral("Width"));
+    EXPECT_EQ(Get<QLabel>(SharedControl::BottomCaption)->text(), QStringLiteral("Height"));
+    EXPECT_EQ(Get<QLineEdit>(SharedControl::Right)->text(), QStringLiteral("70"));
+    Type(SharedControl::Bottom, QStringLiteral("12"));
     ASSERT_TRUE(PressOk());
 
     EXPECT_EQ(box.flags, CheckableObject::kDefaultOn);
@@ -203,15 +232,15 @@ TEST_F(PropertiesDialogTest, TheFieldTemplateEditsAField)
     FieldObject& field = Add<FieldObject>();
     Show(field);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit Field Properties"));
-    EXPECT_FALSE(dialog->Control(1005)->isVisibleTo(&*dialog));
-    EXPECT_FALSE(dialog->Control(1095)->isVisibleTo(&*dialog));
-    EXPECT_FALSE(Get<QCheckBox>(1084)->isEnabled());
-    Type(1004, QStringLiteral("WHEN"));
-    Choose(1070, 2);
-    EXPECT_TRUE(Get<QCheckBox>(1084)->isEnabled());
-    Click(1084);
-    Click(1082);
-    Choose(1079, 3);
+    EXPECT_FALSE(dialog->Control(SharedControl::Text)->isVisibleTo(&*dialog));
+    EXPECT_FALSE(dialog->Control(FieldTemplate::AlarmBox)->isVisibleTo(&*dialog));
+    EXPECT_FALSE(Get<QCheckBox>(FieldTemplate::DefaultToNowBox)->isEnabled());
+    Type(SharedControl::Id, QStringLiteral("WHEN"));
+    Choose(FieldTemplate::TypeList, 2);
+    EXPECT_TRUE(Get<QCheckBox>(FieldTemplate::DefaultToNowBox)->isEnabled());
+    Click(FieldTemplate::DefaultToNowBox);
+    Click(FieldTemplate::ReadOnlyBox);
+    Choose(FieldTemplate::FontList, 3);
     ASSERT_TRUE(PressOk());
 
     EXPECT_EQ(field.fieldType, 0x8000);
@@ -234,10 +263,10 @@ TEST_F(PropertiesDialogTest, TheFieldTemplateWarnsAboutTheScrollBar)
 {
     FieldObject& field = Add<FieldObject>({}, "NOTE");
     Show(field);
-    Click(1020);
+    Click(FieldTemplate::ScrollBarBox);
     ASSERT_EQ(messages->messages().size(), 1u);
     EXPECT_TRUE(messages->messages()[0].text.startsWith(QStringLiteral("This ScrollBar property")));
-    EXPECT_TRUE(Get<QCheckBox>(1020)->isChecked());
+    EXPECT_TRUE(Get<QCheckBox>(FieldTemplate::ScrollBarBox)->isChecked());
     ASSERT_TRUE(PressOk());
     EXPECT_EQ(field.fieldAttributes, FieldObject::kEditable | FieldObject::kHasScrollBar);
 }
@@ -247,17 +276,17 @@ TEST_F(PropertiesDialogTest, TheButtonTemplateEditsAGotoFormButton)
     PushButtonObject& button = Add<PushButtonObject>("Button");
     Show(button);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit ButtonProperties"));
-    EXPECT_FALSE(dialog->Control(1004)->isVisibleTo(&*dialog));
-    EXPECT_FALSE(Get<QComboBox>(1021)->isEnabled());
-    EXPECT_EQ(Get<QComboBox>(1020)->count(), 32);
-    EXPECT_EQ(Get<QComboBox>(1020)->itemText(30), QStringLiteral("Goto Form \"Items\""));
-    Type(1005, QStringLiteral("Items"));
-    Click(1054); // not with "No Action"
-    EXPECT_FALSE(Get<QCheckBox>(1054)->isChecked());
-    Choose(1020, 30);
-    Click(1054);
-    EXPECT_TRUE(Get<QCheckBox>(1054)->isChecked());
-    Click(1041);
+    EXPECT_FALSE(dialog->Control(SharedControl::Id)->isVisibleTo(&*dialog));
+    EXPECT_FALSE(Get<QComboBox>(ButtonTemplate::StyleList)->isEnabled());
+    EXPECT_EQ(Get<QComboBox>(ButtonTemplate::ActionList)->count(), 32);
+    EXPECT_EQ(Get<QComboBox>(ButtonTemplate::ActionList)->itemText(30), QStringLiteral("Goto Form \"Items\""));
+    Type(SharedControl::Text, QStringLiteral("Items"));
+    Click(ButtonTemplate::CreateNewBox); // not with "No Action"
+    EXPECT_FALSE(Get<QCheckBox>(ButtonTemplate::CreateNewBox)->isChecked());
+    Choose(ButtonTemplate::ActionList, 30);
+    Click(ButtonTemplate::CreateNewBox);
+    EXPECT_TRUE(Get<QCheckBox>(ButtonTemplate::CreateNewBox)->isChecked());
+    Click(ButtonTemplate::NoFrameBox);
     ASSERT_TRUE(PressOk());
 
     EXPECT_EQ(button.text, "Items");
@@ -292,13 +321,13 @@ TEST_F(PropertiesDialogTest, RecordActionsOnAnyFormAreStoredAsTheirEntriesAndSho
     for (const auto& action : actions) {
         SCOPED_TRACE(action.text);
         Show(button);
-        ASSERT_EQ(Get<QComboBox>(1020)->itemText(action.entry), QLatin1String(action.text));
-        Choose(1020, action.entry);
+        ASSERT_EQ(Get<QComboBox>(ButtonTemplate::ActionList)->itemText(action.entry), QLatin1String(action.text));
+        Choose(ButtonTemplate::ActionList, action.entry);
         ASSERT_TRUE(PressOk());
         EXPECT_EQ(button.actionCode, action.entry);
         Show(button);
-        EXPECT_EQ(Get<QComboBox>(1020)->currentText(), QLatin1String(action.text));
-        Click(2);
+        EXPECT_EQ(Get<QComboBox>(ButtonTemplate::ActionList)->currentText(), QLatin1String(action.text));
+        Click(SharedControl::Cancel);
     }
 }
 
@@ -306,23 +335,23 @@ TEST_F(PropertiesDialogTest, ConfigureEditsThePrintDefinitionWhichStaysOnCancel)
 {
     PushButtonObject& button = Add<PushButtonObject>("Print");
     Show(button);
-    EXPECT_FALSE(Get<QPushButton>(1107)->isEnabled());
-    Choose(1020, 11);
-    ASSERT_TRUE(Get<QPushButton>(1107)->isEnabled());
+    EXPECT_FALSE(Get<QPushButton>(ButtonTemplate::ConfigureButton)->isEnabled());
+    Choose(ButtonTemplate::ActionList, 11);
+    ASSERT_TRUE(Get<QPushButton>(ButtonTemplate::ConfigureButton)->isEnabled());
     WhenModalDialogRuns([](QWidget* modal) {
         auto* configuration = qobject_cast<PrintConfigurationDialog*>(modal);
         ASSERT_NE(configuration, nullptr);
         EXPECT_EQ(configuration->windowTitle(), QStringLiteral("Print Configuration"));
-        QTest::keyClicks(configuration->Control(1117), QStringLiteral("NAME"));
-        QTest::keyClicks(configuration->Control(1109), QStringLiteral("2"));
-        QTest::keyClicks(configuration->Control(1110), QStringLiteral("1"));
-        QTest::keyClicks(configuration->Control(1118), QStringLiteral("Name:"));
-        qobject_cast<QAbstractButton*>(configuration->Control(1111))->click();
-        qobject_cast<QAbstractButton*>(configuration->Control(1))->click();
+        QTest::keyClicks(configuration->Control(PrintConfigurationTemplate::FieldIdEdit), QStringLiteral("NAME"));
+        QTest::keyClicks(configuration->Control(PrintConfigurationTemplate::LineEdit), QStringLiteral("2"));
+        QTest::keyClicks(configuration->Control(PrintConfigurationTemplate::PositionEdit), QStringLiteral("1"));
+        QTest::keyClicks(configuration->Control(PrintConfigurationTemplate::LabelEdit), QStringLiteral("Name:"));
+        qobject_cast<QAbstractButton*>(configuration->Control(PrintConfigurationTemplate::AddButton))->click();
+        qobject_cast<QAbstractButton*>(configuration->Control(PrintConfigurationTemplate::Ok))->click();
     });
-    Click(1107);
+    Click(ButtonTemplate::ConfigureButton);
     EXPECT_TRUE(button.printItems.empty()); // the dialog holds its own copy until it closes
-    Click(2);
+    Click(SharedControl::Cancel);
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(button.actionCode, 0);
     ASSERT_EQ(button.printItems.size(), 1u);
@@ -343,21 +372,21 @@ TEST_F(PropertiesDialogTest, ThePopupTemplateEditsAStaticList)
     PopupListObject& popup = Add<PopupListObject>();
     Show(popup);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Popup-List Properties"));
-    EXPECT_FALSE(Get<QLineEdit>(1039)->isEnabled());
+    EXPECT_FALSE(Get<QLineEdit>(PopupListTemplate::TypeEdit)->isEnabled());
     for (const char* item : {"Red", "Green", "Blue"}) {
-        Type(1040, QString::fromLatin1(item));
-        Click(1036);
+        Type(PopupListTemplate::ItemEdit, QString::fromLatin1(item));
+        Click(PopupListTemplate::AddButton);
     }
-    Get<QListWidget>(1035)->setCurrentRow(1);
-    Click(1037);
-    EXPECT_EQ(Get<QListWidget>(1035)->count(), 2);
-    EXPECT_EQ(dialog->Selection(1035), -1);
-    Type(1004, QStringLiteral("CO"));
+    Get<QListWidget>(PopupListTemplate::ItemList)->setCurrentRow(1);
+    Click(PopupListTemplate::DeleteButton);
+    EXPECT_EQ(Get<QListWidget>(PopupListTemplate::ItemList)->count(), 2);
+    EXPECT_EQ(dialog->Selection(PopupListTemplate::ItemList), -1);
+    Type(SharedControl::Id, QStringLiteral("CO"));
     EXPECT_FALSE(PressOk());
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("The Popup-List ID must contain 4 characters.")});
     EXPECT_TRUE(popup.text.empty());
-    Type(1004, QStringLiteral("COLR"));
+    Type(SharedControl::Id, QStringLiteral("COLR"));
     ASSERT_TRUE(PressOk());
 
     EXPECT_EQ(popup.text, "Red\nBlue\n");
@@ -376,13 +405,13 @@ TEST_F(PropertiesDialogTest, EnterInThePopupsItemTextAddsTheItemAndKeepsTheDialo
     PopupListObject& popup = Add<PopupListObject>();
     Show(popup);
     for (const auto& [item, key] : {std::pair{"Red", Qt::Key_Return}, {"Blue", Qt::Key_Enter}}) {
-        Type(1040, QString::fromLatin1(item));
-        QTest::keyClick(Get<QLineEdit>(1040), key);
+        Type(PopupListTemplate::ItemEdit, QString::fromLatin1(item));
+        QTest::keyClick(Get<QLineEdit>(PopupListTemplate::ItemEdit), key);
     }
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(messages->texts(), QStringList());
-    EXPECT_EQ(Get<QListWidget>(1035)->count(), 2);
-    Type(1004, QStringLiteral("COLR"));
+    EXPECT_EQ(Get<QListWidget>(PopupListTemplate::ItemList)->count(), 2);
+    Type(SharedControl::Id, QStringLiteral("COLR"));
     ASSERT_TRUE(PressOk());
     EXPECT_EQ(popup.text, "Red\nBlue\n");
 }
@@ -391,14 +420,14 @@ TEST_F(PropertiesDialogTest, ThePopupTemplateEditsADatabaseLink)
 {
     PopupListObject& popup = Add<PopupListObject>({}, "CUST");
     Show(popup);
-    Click(1033);
-    EXPECT_TRUE(Get<QLineEdit>(1039)->isEnabled());
-    EXPECT_FALSE(Get<QListWidget>(1035)->isEnabled());
-    EXPECT_FALSE(Get<QRadioButton>(1032)->isChecked());
-    Type(1039, QStringLiteral("DATA"));
-    Type(1041, QStringLiteral("CRTR"));
-    Type(1043, QStringLiteral("NAME"));
-    Click(1096);
+    Click(PopupListTemplate::DatabaseLinkRadio);
+    EXPECT_TRUE(Get<QLineEdit>(PopupListTemplate::TypeEdit)->isEnabled());
+    EXPECT_FALSE(Get<QListWidget>(PopupListTemplate::ItemList)->isEnabled());
+    EXPECT_FALSE(Get<QRadioButton>(PopupListTemplate::StaticListRadio)->isChecked());
+    Type(PopupListTemplate::TypeEdit, QStringLiteral("DATA"));
+    Type(PopupListTemplate::CreatorEdit, QStringLiteral("CRTR"));
+    Type(PopupListTemplate::FieldIdEdit, QStringLiteral("NAME"));
+    Click(PopupListTemplate::LinkOtherFieldsBox);
     ASSERT_TRUE(PressOk());
 
     EXPECT_EQ(popup.flags, PopupListObject::kDatabaseLink | PopupListObject::kLinkOtherFields);
@@ -416,19 +445,19 @@ TEST_F(PropertiesDialogTest, TheTableTemplateEditsATable)
     TableObject& tableObject = Add<TableObject>();
     Show(tableObject);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit Table Properties"));
-    EXPECT_TRUE(Get<QRadioButton>(1059)->isChecked());
-    Type(1004, QStringLiteral("LIST"));
-    Type(1043, QStringLiteral("DATA"));
-    Type(1044, QStringLiteral("CRTR"));
-    Type(1048, QStringLiteral("NAME"));
-    Type(1049, QStringLiteral("60"));
-    Type(1052, QStringLiteral("QTY"));
-    Type(1053, QStringLiteral("20"));
-    Choose(1058, 2);
-    Click(1060);
-    Type(1045, QStringLiteral("ID"));
-    Type(1046, QStringLiteral("CUST"));
-    Click(1061);
+    EXPECT_TRUE(Get<QRadioButton>(TableTemplate::AllRecordsRadio)->isChecked());
+    Type(SharedControl::Id, QStringLiteral("LIST"));
+    Type(TableTemplate::TypeEdit, QStringLiteral("DATA"));
+    Type(TableTemplate::CreatorEdit, QStringLiteral("CRTR"));
+    Type(TableTemplate::Column1Id, QStringLiteral("NAME"));
+    Type(TableTemplate::Column1Width, QStringLiteral("60"));
+    Type(TableTemplate::Column3Id, QStringLiteral("QTY"));
+    Type(TableTemplate::Column3Width, QStringLiteral("20"));
+    Choose(TableTemplate::EditFormList, 2);
+    Click(TableTemplate::RelatedRecordsRadio);
+    Type(TableTemplate::SourceFieldEdit, QStringLiteral("ID"));
+    Type(TableTemplate::SecondaryFieldEdit, QStringLiteral("CUST"));
+    Click(TableTemplate::DrawFrameBox);
     ASSERT_TRUE(PressOk());
 
     EXPECT_EQ(tableObject.columnWidths, (std::array<std::int16_t, 5>{60, 0, 20, 0, 0}));
@@ -457,11 +486,11 @@ TEST_F(PropertiesDialogTest, ARefusedCoordinateKeepsTheDialogOpenWithTheFocusOnI
     LabelObject& label = Add<LabelObject>("Unlabled", "LBL!");
     Show(label);
     dialog->activateWindow();
-    Type(1001, QStringLiteral("321"));
+    Type(SharedControl::Left, QStringLiteral("321"));
     EXPECT_FALSE(PressOk());
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Please enter an integer between -160 and 320.")});
-    EXPECT_EQ(dialog->focusWidget(), dialog->Control(1001));
+    EXPECT_EQ(dialog->focusWidget(), dialog->Control(SharedControl::Left));
     EXPECT_EQ(label.bounds, (Bounds{30, 40, 100, 55}));
 }
 
@@ -471,7 +500,7 @@ TEST_F(PropertiesDialogTest, EditObjectPropertiesRunsTheDialogModally)
     WhenModalDialogRuns([](QWidget* modal) {
         auto* properties = qobject_cast<ObjectPropertiesDialog*>(modal);
         ASSERT_NE(properties, nullptr);
-        properties->SetText(1005, "Changed");
+        properties->SetText(SharedControl::Text, "Changed");
         properties->reject();
     });
     EXPECT_FALSE(EditObjectProperties(label, nullptr));
@@ -480,8 +509,8 @@ TEST_F(PropertiesDialogTest, EditObjectPropertiesRunsTheDialogModally)
     WhenModalDialogRuns([](QWidget* modal) {
         auto* properties = qobject_cast<ObjectPropertiesDialog*>(modal);
         ASSERT_NE(properties, nullptr);
-        properties->SetText(1005, "Changed");
-        qobject_cast<QAbstractButton*>(properties->Control(1))->click();
+        properties->SetText(SharedControl::Text, "Changed");
+        qobject_cast<QAbstractButton*>(properties->Control(SharedControl::Ok))->click();
     });
     EXPECT_TRUE(EditObjectProperties(label, nullptr));
     EXPECT_EQ(label.text, "Changed");
@@ -502,9 +531,9 @@ TEST_F(ViewProperties, DoubleClickingAnObjectEditsItAndMarksTheProjectModified)
         auto* properties = qobject_cast<ObjectPropertiesDialog*>(modal);
         ASSERT_NE(properties, nullptr);
         caption = properties->windowTitle();
-        properties->SetText(1004, "FLD1");
-        properties->SetText(1000, "30");
-        qobject_cast<QAbstractButton*>(properties->Control(1))->click();
+        properties->SetText(SharedControl::Id, "FLD1");
+        properties->SetText(SharedControl::Top, "30");
+        qobject_cast<QAbstractButton*>(properties->Control(SharedControl::Ok))->click();
     });
     QTest::mouseDClick(view.get(), Qt::LeftButton, {}, {50, 45});
     EXPECT_EQ(caption, QStringLiteral("Edit Field Properties"));
@@ -537,13 +566,13 @@ TEST_F(ViewProperties, AChangeThatStaysAfterCancelMarksTheProjectModified)
                 WhenModalDialogRuns([](QWidget* configuration) {
                     auto* dialog = qobject_cast<PrintConfigurationDialog*>(configuration);
                     ASSERT_NE(dialog, nullptr);
-                    QTest::keyClicks(dialog->Control(1117), QStringLiteral("NAME"));
-                    qobject_cast<QAbstractButton*>(dialog->Control(1111))->click();
-                    qobject_cast<QAbstractButton*>(dialog->Control(1))->click();
+                    QTest::keyClicks(dialog->Control(PrintConfigurationTemplate::FieldIdEdit), QStringLiteral("NAME"));
+                    qobject_cast<QAbstractButton*>(dialog->Control(PrintConfigurationTemplate::AddButton))->click();
+                    qobject_cast<QAbstractButton*>(dialog->Control(PrintConfigurationTemplate::Ok))->click();
                 });
-                qobject_cast<QAbstractButton*>(properties->Control(1107))->click();
+                qobject_cast<QAbstractButton*>(properties->Control(ButtonTemplate::ConfigureButton))->click();
             }
-            qobject_cast<QAbstractButton*>(properties->Control(2))->click();
+            qobject_cast<QAbstractButton*>(properties->Control(SharedControl::Cancel))->click();
         });
         QTest::mouseDClick(view.get(), Qt::LeftButton, {}, {50, 45});
         EXPECT_EQ(doc.IsModified(), c.modified);

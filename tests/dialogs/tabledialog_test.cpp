@@ -10,17 +10,8 @@ using namespace kib;
 
 namespace {
 
-constexpr int kType = 1043;
-constexpr int kCreator = 1044;
-constexpr int kSourceField = 1045;
-constexpr int kSecondaryField = 1046;
-constexpr int kEditForm = 1058;
-constexpr int kAllRecords = 1059;
-constexpr int kRelatedRecords = 1060;
-constexpr int kDrawFrame = 1061;
-
-int FieldEdit(int column) { return 1048 + 2 * column; }
-int WidthEdit(int column) { return 1049 + 2 * column; }
+ControlId FieldEdit(int column) { return kTableColumnEdits.at(static_cast<std::size_t>(column)).first; }
+ControlId WidthEdit(int column) { return kTableColumnEdits.at(static_cast<std::size_t>(column)).second; }
 
 using Strings = std::vector<std::string>;
 
@@ -39,9 +30,9 @@ protected:
 TEST_F(TableDialog, TheEditFormListNamesTheProjectsForms)
 {
     const FakeDialogControls& controls = Open();
-    EXPECT_EQ(controls.Items(kEditForm),
+    EXPECT_EQ(controls.Items(TableTemplate::EditFormList),
               (Strings{"(None)", "Goto Form \"Orders\"", "Goto Form \"Items\"", "Goto Form \"Customers\""}));
-    EXPECT_EQ(controls.Selection(kEditForm), 0);
+    EXPECT_EQ(controls.Selection(TableTemplate::EditFormList), 0);
 }
 
 TEST_F(TableDialog, OpeningShowsTheStoredDefinition)
@@ -55,14 +46,14 @@ TEST_F(TableDialog, OpeningShowsTheStoredDefinition)
     object->columnFieldIds = {FixedBytes<4>{'N', 'A', 'M', 'E'}, FixedBytes<4>{'H', 'I', 'D', 'E'},
                               FixedBytes<4>{'Q', 'T', 'Y', 0}, {}, {}};
     const FakeDialogControls& controls = Open();
-    EXPECT_EQ(controls.Selection(kEditForm), 2);
-    EXPECT_TRUE(controls.IsChecked(kRelatedRecords));
-    EXPECT_FALSE(controls.IsChecked(kAllRecords));
-    EXPECT_TRUE(controls.IsChecked(kDrawFrame));
-    EXPECT_EQ(controls.Text(kType), "DATA");
-    EXPECT_EQ(controls.Text(kCreator), "CRTR");
-    EXPECT_EQ(controls.Text(kSourceField), "ID");
-    EXPECT_EQ(controls.Text(kSecondaryField), "CUST");
+    EXPECT_EQ(controls.Selection(TableTemplate::EditFormList), 2);
+    EXPECT_TRUE(controls.IsChecked(TableTemplate::RelatedRecordsRadio));
+    EXPECT_FALSE(controls.IsChecked(TableTemplate::AllRecordsRadio));
+    EXPECT_TRUE(controls.IsChecked(TableTemplate::DrawFrameBox));
+    EXPECT_EQ(controls.Text(TableTemplate::TypeEdit), "DATA");
+    EXPECT_EQ(controls.Text(TableTemplate::CreatorEdit), "CRTR");
+    EXPECT_EQ(controls.Text(TableTemplate::SourceFieldEdit), "ID");
+    EXPECT_EQ(controls.Text(TableTemplate::SecondaryFieldEdit), "CUST");
     EXPECT_EQ((Strings{controls.Text(FieldEdit(0)), controls.Text(WidthEdit(0))}), (Strings{"NAME", "30"}));
     // A column of width 0 keeps its field in the block but is not shown.
     EXPECT_EQ((Strings{controls.Text(FieldEdit(1)), controls.Text(WidthEdit(1))}), (Strings{"", ""}));
@@ -80,13 +71,13 @@ TEST_F(TableDialog, OkStoresColumnsFieldsAndChoices)
     controls.SetText(WidthEdit(2), "wide");
     controls.SetText(FieldEdit(3), "");
     controls.SetText(WidthEdit(3), "70000");
-    controls.SetText(kSourceField, "ID");
-    controls.SetText(kSecondaryField, "CUSTOMER");
-    controls.SetText(kType, "TYPE");
-    Choose(kEditForm, 1);
-    controls.SetChecked(kAllRecords, false);
-    Check(kRelatedRecords, true);
-    Check(kDrawFrame, true);
+    controls.SetText(TableTemplate::SourceFieldEdit, "ID");
+    controls.SetText(TableTemplate::SecondaryFieldEdit, "CUSTOMER");
+    controls.SetText(TableTemplate::TypeEdit, "TYPE");
+    Choose(TableTemplate::EditFormList, 1);
+    controls.SetChecked(TableTemplate::AllRecordsRadio, false);
+    Check(TableTemplate::RelatedRecordsRadio, true);
+    Check(TableTemplate::DrawFrameBox, true);
     ASSERT_TRUE(Ok());
     EXPECT_EQ(object->columnWidths, (std::array<std::int16_t, 5>{40, 25, 0, 4464, 0}));
     EXPECT_EQ(object->columnFieldIds[0], (FixedBytes<4>{'N', 'A', 'M', 'E'}));
@@ -105,9 +96,9 @@ TEST_F(TableDialog, ShowAllRecordsAndNoEditForm)
     object->editForm = 3;
     object->recordSet = 1;
     FakeDialogControls& controls = Open();
-    Choose(kEditForm, 0);
-    controls.SetChecked(kRelatedRecords, false);
-    Check(kAllRecords, true);
+    Choose(TableTemplate::EditFormList, 0);
+    controls.SetChecked(TableTemplate::RelatedRecordsRadio, false);
+    Check(TableTemplate::AllRecordsRadio, true);
     ASSERT_TRUE(Ok());
     EXPECT_EQ(object->editForm, 0);
     EXPECT_EQ(object->recordSet, 0);
@@ -118,13 +109,14 @@ TEST_F(TableDialog, EditFormsAreNamedByTheirSlotAcrossFreeSlots)
     ASSERT_TRUE(document.DeleteForm(1)); // "Items": the list now shows Orders and Customers
     object->editForm = 3;                // the form of slot 2
     FakeDialogControls& controls = Open();
-    EXPECT_EQ(controls.Items(kEditForm), (Strings{"(None)", "Goto Form \"Orders\"", "Goto Form \"Customers\""}));
-    EXPECT_EQ(controls.Selection(kEditForm), 2);
+    EXPECT_EQ(controls.Items(TableTemplate::EditFormList),
+              (Strings{"(None)", "Goto Form \"Orders\"", "Goto Form \"Customers\""}));
+    EXPECT_EQ(controls.Selection(TableTemplate::EditFormList), 2);
     ASSERT_TRUE(Ok());
     EXPECT_EQ(object->editForm, 3);
 
     Open();
-    Choose(kEditForm, 1);
+    Choose(TableTemplate::EditFormList, 1);
     ASSERT_TRUE(Ok());
     EXPECT_EQ(object->editForm, 1);
 }
@@ -133,7 +125,7 @@ TEST_F(TableDialog, AnEditFormNoLongerListedStaysAsItWas)
 {
     object->editForm = 2;
     ASSERT_TRUE(document.DeleteForm(1));
-    EXPECT_EQ(Open().Selection(kEditForm), -1);
+    EXPECT_EQ(Open().Selection(TableTemplate::EditFormList), -1);
     ASSERT_TRUE(Ok());
     EXPECT_EQ(object->editForm, 2);
 }
@@ -154,9 +146,9 @@ TEST_F(TableDialog, TheChecksComeInOrder)
     for (const auto& c : kCases) {
         messages->clear();
         FakeDialogControls& controls = Open();
-        controls.SetText(1004, c.id);
-        controls.SetText(kType, c.type);
-        controls.SetText(kCreator, c.creator);
+        controls.SetText(SharedControl::Id, c.id);
+        controls.SetText(TableTemplate::TypeEdit, c.type);
+        controls.SetText(TableTemplate::CreatorEdit, c.creator);
         EXPECT_EQ(Ok(), c.message == nullptr) << c.id << c.type << c.creator;
         EXPECT_EQ(Messages(), c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList{});
     }

@@ -9,10 +9,12 @@
 #include <QToolBar>
 
 #include "designer/commandline.h"
+#include "designer/document/kibdoc.h"
 #include "designer/objects/properties/dialogtemplate.h"
 #include "designer/shell/commandactions.h"
 #include "designer/shell/helpwindow.h"
 #include "designer/shell/splashwindow.h"
+#include "designer/view/kibview.h"
 #include "shellfixture.h"
 
 using namespace kib;
@@ -112,7 +114,8 @@ TEST_F(ShellTest, ToolbarsCarryTheirCommandsWithPicturesAndTheIconToolsAreExclus
 TEST_F(ShellTest, CommandsNobodyHandlesAreDisabled)
 {
     NewProject();
-    for (int id : {cmd::PalmGridOn, cmd::LockControls, cmd::EditCut, cmd::EditUndo, cmd::WindowNew, cmd::EditFormProperties})
+    for (int id :
+         {cmd::PalmGridOn, cmd::LockControls, cmd::EditCut, cmd::EditUndo, cmd::EditClear, cmd::EditFormProperties})
         EXPECT_FALSE(Frame().CommandState(id).enabled) << id;
     for (int id : {cmd::FileSave, cmd::InsertForm, cmd::Delete, cmd::GeneratePalm, cmd::AppAbout})
         EXPECT_TRUE(Frame().CommandState(id).enabled) << id;
@@ -123,6 +126,50 @@ TEST_F(ShellTest, CommandsNobodyHandlesAreDisabled)
     Frame().RouteCommand(cmd::ViewToolbar);
     EXPECT_FALSE(Frame().CommandState(cmd::ViewToolbar).checked);
     EXPECT_TRUE(Frame().Toolbar(ToolbarId::IconTools)->isHidden());
+}
+
+// Every item and key does something somewhere: a designer of separate windows has no panes
+// to walk through and opens one window per form.
+TEST_F(ShellTest, NoMenuItemOrKeyIsThereForNothing)
+{
+    NewProject();
+    QMenu* window = Popup(*Frame().menuBar(), "&Window");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(ItemTexts(*window), (QStringList{"&Cascade", "&Tile", "&Arrange Icons"}));
+    for (const QAction* action : Frame().Actions().All())
+        for (const char* keys : {"F6", "Shift+F6"})
+            EXPECT_FALSE(action->shortcuts().contains(QKeySequence(keys))) << action->text().toStdString();
+    EXPECT_EQ(Frame().Actions().Action(cmd::EditClear)->shortcut(), QKeySequence("Ctrl+Del"));
+}
+
+// No clock keeps the buttons up to date: each state follows the change that makes it.
+TEST_F(ShellTest, ButtonStatesFollowTheirChangesAtOnce)
+{
+    ProjectWindows& project = NewProject();
+    QAction* undo = Frame().Actions().Action(cmd::EditUndo);
+    EXPECT_FALSE(undo->isEnabled());
+    ApplicationFields fields = ApplicationFields::Of(project.Document().Data());
+    fields.creatorId = "NEWC";
+    project.Document().ChangeApplication(ApplicationField::CreatorId, fields);
+    EXPECT_TRUE(undo->isEnabled()) << "the history moved";
+    project.Document().UndoStack().undo();
+    EXPECT_FALSE(undo->isEnabled());
+
+    Frame().Toolbar(ToolbarId::Standard)->hide();
+    EXPECT_FALSE(Frame().Actions().Action(cmd::ViewToolbar)->isChecked()) << "a toolbar hidden by its own menu";
+
+    {
+        ModalScript cancel([](QDialog& d) { d.reject(); });
+        Frame().RouteCommand(cmd::InsertForm);
+        Settle();
+    }
+    auto* view = qobject_cast<CKibView*>(project.FormWindow(0)->View());
+    ASSERT_TRUE(view);
+    view->SetZoom(CKibView::kMaxZoom);
+    EXPECT_FALSE(Frame().Actions().Action(cmd::ZoomIn)->isEnabled()) << "zoomed with the wheel";
+    view->SetZoom(CKibView::kMinZoom);
+    EXPECT_TRUE(Frame().Actions().Action(cmd::ZoomIn)->isEnabled());
+    EXPECT_FALSE(Frame().Actions().Action(cmd::ZoomOut)->isEnabled());
 }
 
 TEST_F(ShellTest, TheStatusBarHasTheMessagePaneAndTheLockIndicators)

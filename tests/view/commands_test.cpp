@@ -1,6 +1,10 @@
 #include "viewfixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "designer/commandids.h"
+#include "designer/view/objectclipboard.h"
 
 using namespace kib;
 
@@ -150,6 +154,19 @@ TEST_F(CommandsTest, DeleteCompactsTheTableKeepingTheOrder)
     EXPECT_EQ(objects().At(3), nullptr);
     EXPECT_EQ(objects().At(4), nullptr);
     EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(CommandsTest, ClearDeletesTheSelectionWithoutCopyingIt)
+{
+    QGuiApplication::clipboard()->clear();
+    for (int i = 0; i < 3; ++i)
+        place({30, 30 + 20 * i, 60, 40 + 20 * i});
+    select({1});
+    view->OnCommand(cmd::EditClear);
+    EXPECT_EQ(at(1).bounds.top, 70);
+    EXPECT_EQ(objects().At(2), nullptr);
+    EXPECT_EQ(doc.UndoStack().undoText(), "Delete");
+    EXPECT_FALSE(ObjectClipboard::Objects());
 }
 
 TEST_F(CommandsTest, DeleteWithNothingSelectedChangesNothing)

@@ -5,6 +5,7 @@
 
 #include "designer/commandids.h"
 #include "designer/objects/properties/objectpropertiesdialog.h"
+#include "designer/objects/properties/sharedcontrol.h"
 #include "designer/view/objectdrag.h"
 #include "designer/view/resizehandles.h"
 #include "support/modaldialog.h"
@@ -211,8 +212,8 @@ TEST_F(ManipulationTest, EnterOpensThePropertiesOfTheSelectedObject)
     WhenModalDialogRuns([](QWidget* modal) {
         auto* properties = qobject_cast<ObjectPropertiesDialog*>(modal);
         ASSERT_NE(properties, nullptr);
-        properties->SetText(1005, "Name");
-        qobject_cast<QAbstractButton*>(properties->Control(1))->click();
+        properties->SetText(SharedControl::Text, "Name");
+        qobject_cast<QAbstractButton*>(properties->Control(SharedControl::Ok))->click();
     });
     key(Qt::Key_Enter);
     EXPECT_EQ(at(1).text, "Name");

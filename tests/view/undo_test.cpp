@@ -10,6 +10,7 @@
 
 #include "designer/commandids.h"
 #include "designer/objects/properties/objectpropertiesdialog.h"
+#include "designer/objects/properties/sharedcontrol.h"
 #include "framework/filedialogservice.h"
 #include "support/modaldialog.h"
 
@@ -83,8 +84,8 @@ TEST_F(UndoTest, EveryCommandIsOneNamedStepThatUndoesAndRedoesExactly)
              WhenModalDialogRuns([](QWidget* modal) {
                  auto* properties = qobject_cast<ObjectPropertiesDialog*>(modal);
                  ASSERT_NE(properties, nullptr);
-                 properties->SetText(1005, "Renamed");
-                 qobject_cast<QAbstractButton*>(properties->Control(1))->click();
+                 properties->SetText(SharedControl::Text, "Renamed");
+                 qobject_cast<QAbstractButton*>(properties->Control(SharedControl::Ok))->click();
              });
              key(Qt::Key_Return);
          }},

@@ -1,12 +1,12 @@
 #include "designer/objects/bitmapobject.h"
 #include "dialogsupport.h"
-#include "dialogtemplate.h"
+#include "sharedcontrol.h"
 
 namespace kib {
 
 bool BitmapObject::ValidateDialog(DialogControls& controls)
 {
-    return RequireFourCharacters(controls.Text(SharedControl::kId), "The Bitmap ID must contain 4 characters.");
+    return RequireFourCharacters(controls.Text(SharedControl::Id), "The Bitmap ID must contain 4 characters.");
 }
 
 } // namespace kib

@@ -1,37 +1,36 @@
+#include "controltemplate.h"
 #include "designer/objects/checkableobject.h"
 #include "dialogsupport.h"
 #include "dialogtemplate.h"
+#include "sharedcontrol.h"
 
 namespace kib {
 
-using DialogTemplate::kOnBox;
-using DialogTemplate::kSortBox;
-
-void CheckableObject::OnDialogCommand(DialogControls& controls, DialogNotification notification, int control)
+void CheckableObject::OnDialogCommand(DialogControls& controls, DialogNotification notification, ControlId control)
 {
     // Check boxes and radio buttons show their caption in the standard font.
-    if (notification == DialogNotification::EditChanged && control == SharedControl::kBottom)
+    if (notification == DialogNotification::EditChanged && control == SharedControl::Bottom)
         DialogTemplate::EnableControlTemplateFor(controls, true);
 }
 
 void CheckableObject::OnDialogInit(DialogControls& controls)
 {
-    controls.SetChecked(kOnBox, (flags & kDefaultOn) != 0);
-    controls.SetChecked(kSortBox, (flags & kSortField) != 0);
+    controls.SetChecked(ControlTemplate::OnBox, (flags & kDefaultOn) != 0);
+    controls.SetChecked(ControlTemplate::SortBox, (flags & kSortField) != 0);
 }
 
 void CheckableObject::OnDialogOk(DialogControls& controls)
 {
     flags &= ~(kDefaultOn | kSortField);
-    if (controls.IsChecked(kOnBox))
+    if (controls.IsChecked(ControlTemplate::OnBox))
         flags |= kDefaultOn;
-    if (controls.IsChecked(kSortBox))
+    if (controls.IsChecked(ControlTemplate::SortBox))
         flags |= kSortField;
 }
 
 bool CheckableObject::ValidateDialog(DialogControls& controls)
 {
-    return RequireFourCharacters(controls.Text(SharedControl::kId),
+    return RequireFourCharacters(controls.Text(SharedControl::Id),
                                  GetKind() == ObjectKind::CheckBox ? "The Checkbox ID must contain 4 characters."
                                                                    : "The Radio Button ID must contain 4 characters.");
 }

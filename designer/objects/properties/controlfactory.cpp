@@ -13,20 +13,20 @@
 
 namespace kib {
 
-ControlFactory::ControlFactory(QWidget* dialog, std::map<int, QWidget*>& controls)
+ControlFactory::ControlFactory(QWidget* dialog, std::map<ControlId, QWidget*>& controls)
     : dialog_(dialog), controls_(controls)
 {
 }
 
 template <class Widget>
-Widget* ControlFactory::File(int number, Widget* widget)
+Widget* ControlFactory::File(ControlId number, Widget* widget)
 {
-    if (number != 0)
+    if (!number.IsNone())
         controls_[number] = widget;
     return widget;
 }
 
-QLineEdit* ControlFactory::Edit(int number, int maxLength, int width)
+QLineEdit* ControlFactory::Edit(ControlId number, int maxLength, int width)
 {
     auto* edit = new QLineEdit(dialog_);
     edit->setMaxLength(maxLength);
@@ -39,45 +39,45 @@ QLineEdit* ControlFactory::Edit(int number, int maxLength, int width)
     return File(number, edit);
 }
 
-QCheckBox* ControlFactory::Check(int number, const char* text)
+QCheckBox* ControlFactory::Check(ControlId number, const char* text)
 {
     return File(number, new QCheckBox(QString::fromLatin1(text), dialog_));
 }
 
-QCheckBox* ControlFactory::ManualCheck(int number, const char* text)
+QCheckBox* ControlFactory::ManualCheck(ControlId number, const char* text)
 {
     return File(number, new ManualCheckBox(QString::fromLatin1(text), dialog_));
 }
 
-QRadioButton* ControlFactory::Radio(int number, const char* text)
+QRadioButton* ControlFactory::Radio(ControlId number, const char* text)
 {
     return File(number, new QRadioButton(QString::fromLatin1(text), dialog_));
 }
 
-QComboBox* ControlFactory::DropList(int number)
+QComboBox* ControlFactory::DropList(ControlId number)
 {
     auto* list = new QComboBox(dialog_);
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return File(number, list);
 }
 
-QListWidget* ControlFactory::ListBox(int number) { return File(number, new QListWidget(dialog_)); }
+QListWidget* ControlFactory::ListBox(ControlId number) { return File(number, new QListWidget(dialog_)); }
 
-QPushButton* ControlFactory::Button(int number, const char* text)
+QPushButton* ControlFactory::Button(ControlId number, const char* text)
 {
     auto* button = new QPushButton(QString::fromLatin1(text), dialog_);
     button->setAutoDefault(false);
     return File(number, button);
 }
 
-QLabel* ControlFactory::Label(const char* text, QWidget* buddy, int number)
+QLabel* ControlFactory::Label(const char* text, QWidget* buddy, ControlId number)
 {
     auto* label = new QLabel(QString::fromLatin1(text), dialog_);
     label->setBuddy(buddy);
     return File(number, label);
 }
 
-QGroupBox* ControlFactory::Group(const char* title, QLayout* contents, int number)
+QGroupBox* ControlFactory::Group(const char* title, QLayout* contents, ControlId number)
 {
     auto* group = new QGroupBox(QString::fromLatin1(title), dialog_);
     group->setLayout(contents);

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "controlid.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -20,29 +22,29 @@ namespace kib {
 // templates. Layouts take the widgets over afterwards.
 class ControlFactory {
 public:
-    ControlFactory(QWidget* dialog, std::map<int, QWidget*>& controls);
+    ControlFactory(QWidget* dialog, std::map<ControlId, QWidget*>& controls);
 
     // An edit for at most `maxLength` characters; `width` characters wide when given, else
     // as wide as the layout makes it.
-    QLineEdit* Edit(int number, int maxLength, int width = 0);
-    QCheckBox* Check(int number, const char* text);
+    QLineEdit* Edit(ControlId number, int maxLength, int width = 0);
+    QCheckBox* Check(ControlId number, const char* text);
     // A check box that the dialog logic toggles.
-    QCheckBox* ManualCheck(int number, const char* text);
-    QRadioButton* Radio(int number, const char* text);
+    QCheckBox* ManualCheck(ControlId number, const char* text);
+    QRadioButton* Radio(ControlId number, const char* text);
     // A drop-down list whose entries are chosen, not typed.
-    QComboBox* DropList(int number);
-    QListWidget* ListBox(int number);
-    QPushButton* Button(int number, const char* text);
+    QComboBox* DropList(ControlId number);
+    QListWidget* ListBox(ControlId number);
+    QPushButton* Button(ControlId number, const char* text);
     // A caption for `buddy`; numbered when the logic changes its text.
-    QLabel* Label(const char* text, QWidget* buddy = nullptr, int number = 0);
-    QGroupBox* Group(const char* title, QLayout* contents, int number = 0);
+    QLabel* Label(const char* text, QWidget* buddy = nullptr, ControlId number = {});
+    QGroupBox* Group(const char* title, QLayout* contents, ControlId number = {});
 
 private:
     template <class Widget>
-    Widget* File(int number, Widget* widget);
+    Widget* File(ControlId number, Widget* widget);
 
     QWidget* dialog_;
-    std::map<int, QWidget*>& controls_;
+    std::map<ControlId, QWidget*>& controls_;
 };
 
 } // namespace kib

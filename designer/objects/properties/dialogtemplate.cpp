@@ -3,7 +3,13 @@
 #include <array>
 #include <span>
 
+#include "buttontemplate.h"
+#include "controltemplate.h"
 #include "dialogsupport.h"
+#include "fieldtemplate.h"
+#include "popuplisttemplate.h"
+#include "sharedcontrol.h"
+#include "tabletemplate.h"
 
 namespace kib::DialogTemplate {
 
@@ -51,19 +57,25 @@ constexpr std::array<const char*, 1> kEditForms{"(None)"};
 
 struct TemplateList {
     int templateNumber;
-    int control;
+    ControlId control;
     std::span<const char* const> entries;
 };
 
 constexpr std::array<TemplateList, 7> kLists{{
-    {kControl, kLabelFontList, kPalmFontNames},
-    {kField, 1070, kFieldTypes},
-    {kField, 1079, kPalmFontNames},
-    {kField, 1100, kColumns},
-    {kButton, 1021, kButtonStyles},
-    {kButton, 1020, kActions},
-    {kTable, 1058, kEditForms},
+    {kControl, ControlTemplate::LabelFontList, kPalmFontNames},
+    {kField, FieldTemplate::TypeList, kFieldTypes},
+    {kField, FieldTemplate::FontList, kPalmFontNames},
+    {kField, FieldTemplate::ColumnList, kColumns},
+    {kButton, ButtonTemplate::StyleList, kButtonStyles},
+    {kButton, ButtonTemplate::ActionList, kActions},
+    {kTable, TableTemplate::EditFormList, kEditForms},
 }};
+
+template <class Control>
+void Append(std::vector<ControlId>& controls, std::span<const Control> declared)
+{
+    controls.insert(controls.end(), declared.begin(), declared.end());
+}
 
 } // namespace
 
@@ -100,6 +112,20 @@ const char* HelpSection(int templateNumber)
     }
 }
 
+std::vector<ControlId> DeclaredControls(int templateNumber)
+{
+    std::vector<ControlId> controls;
+    Append<SharedControl>(controls, kSharedControls);
+    switch (Normalized(templateNumber)) {
+    case kField: Append<FieldTemplate>(controls, kFieldTemplateControls); break;
+    case kButton: Append<ButtonTemplate>(controls, kButtonTemplateControls); break;
+    case kPopupList: Append<PopupListTemplate>(controls, kPopupListTemplateControls); break;
+    case kTable: Append<TableTemplate>(controls, kTableTemplateControls); break;
+    default: Append<ControlTemplate>(controls, kControlTemplateControls); break;
+    }
+    return controls;
+}
+
 void FillLists(DialogControls& controls, int templateNumber)
 {
     const int normalized = Normalized(templateNumber);
@@ -113,9 +139,9 @@ void FillLists(DialogControls& controls, int templateNumber)
 
 void EnableControlTemplateFor(DialogControls& controls, bool holdsValue)
 {
-    controls.Enable(kOnBox, holdsValue);
-    controls.Enable(kSortBox, holdsValue);
-    controls.Enable(kLabelFontList, !holdsValue);
+    controls.Enable(ControlTemplate::OnBox, holdsValue);
+    controls.Enable(ControlTemplate::SortBox, holdsValue);
+    controls.Enable(ControlTemplate::LabelFontList, !holdsValue);
 }
 
 } // namespace kib::DialogTemplate

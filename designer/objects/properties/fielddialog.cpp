@@ -3,25 +3,12 @@
 
 #include "designer/objects/fieldobject.h"
 #include "dialogsupport.h"
-#include "dialogtemplate.h"
+#include "fieldtemplate.h"
+#include "sharedcontrol.h"
 
 namespace kib {
 
 namespace {
-
-constexpr int kTypeList = 1070;
-constexpr int kFontList = 1079;
-constexpr int kSingleLineBox = 1018;
-constexpr int kNowAlwaysBox = 1019;
-constexpr int kScrollBarBox = 1020;
-constexpr int kSortBox = 1076;
-constexpr int kRightJustifyBox = 1081;
-constexpr int kReadOnlyBox = 1082;
-constexpr int kDefaultToNowBox = 1084;
-constexpr int kAlarmBox = 1095; // never shown: it only carries the alarm codes through the dialog
-constexpr int kEquationEdit = 1006;
-constexpr int kTableIdEdit = 1103;
-constexpr int kColumnList = 1100;
 
 // Entries of the "Field Type" list, which are also the plain type codes.
 constexpr int kText = 0;
@@ -75,7 +62,7 @@ std::optional<int> EntryOfKind(ObjectKind kind)
 }
 
 // A check box that is cleared whenever it is disabled.
-void EnableOrClear(DialogControls& controls, int control, bool enabled)
+void EnableOrClear(DialogControls& controls, ControlId control, bool enabled)
 {
     controls.Enable(control, enabled);
     if (!enabled)
@@ -86,13 +73,13 @@ void EnableOrClear(DialogControls& controls, int control, bool enabled)
 void EnableForEntry(DialogControls& controls, std::optional<int> entry)
 {
     const int type = entry.value_or(-1);
-    EnableOrClear(controls, kScrollBarBox, type == kText);
-    controls.Enable(kEquationEdit, IsCalculatedType(type));
-    controls.Enable(kTableIdEdit, IsTableColumnType(type));
-    controls.Enable(kColumnList, IsTableColumnType(type));
-    EnableOrClear(controls, kDefaultToNowBox, type == kDate || type == kTime);
-    EnableOrClear(controls, kNowAlwaysBox, type == kDate || type == kTime);
-    EnableOrClear(controls, kAlarmBox, type == kTime || type == kCalculatedTime);
+    EnableOrClear(controls, FieldTemplate::ScrollBarBox, type == kText);
+    controls.Enable(FieldTemplate::EquationEdit, IsCalculatedType(type));
+    controls.Enable(FieldTemplate::TableIdEdit, IsTableColumnType(type));
+    controls.Enable(FieldTemplate::ColumnList, IsTableColumnType(type));
+    EnableOrClear(controls, FieldTemplate::DefaultToNowBox, type == kDate || type == kTime);
+    EnableOrClear(controls, FieldTemplate::NowAlwaysBox, type == kDate || type == kTime);
+    EnableOrClear(controls, FieldTemplate::AlarmBox, type == kTime || type == kCalculatedTime);
 }
 
 // The list entry and the two boxes that together stand for a stored type code.
@@ -127,76 +114,77 @@ std::uint16_t TypeOfChoice(const TypeChoice& choice)
 
 } // namespace
 
-void FieldObject::OnDialogCommand(DialogControls& controls, DialogNotification notification, int control)
+void FieldObject::OnDialogCommand(DialogControls& controls, DialogNotification notification, ControlId control)
 {
-    if (notification == DialogNotification::EditChanged && control == SharedControl::kBottom) {
+    if (notification == DialogNotification::EditChanged && control == SharedControl::Bottom) {
         EnableForEntry(controls, EntryOfKind(GetKind()));
-    } else if (notification == DialogNotification::SelectionChanged && control == kTypeList) {
-        const int entry = controls.Selection(kTypeList);
+    } else if (notification == DialogNotification::SelectionChanged && control == FieldTemplate::TypeList) {
+        const int entry = controls.Selection(FieldTemplate::TypeList);
         EnableForEntry(controls, entry);
         if (IsTableColumnType(entry))
-            controls.Select(kColumnList, 0);
-    } else if (notification == DialogNotification::Clicked && control == kScrollBarBox &&
-               controls.IsChecked(kScrollBarBox)) {
+            controls.Select(FieldTemplate::ColumnList, 0);
+    } else if (notification == DialogNotification::Clicked && control == FieldTemplate::ScrollBarBox &&
+               controls.IsChecked(FieldTemplate::ScrollBarBox)) {
         ShowDialogWarning(kScrollBarWarning);
     }
 }
 
 void FieldObject::OnDialogInit(DialogControls& controls)
 {
-    controls.SetChecked(kSingleLineBox, (fieldAttributes & kSingleLine) != 0);
-    controls.SetChecked(kRightJustifyBox, (fieldAttributes & kRightJustify) != 0);
-    controls.SetChecked(kScrollBarBox, fieldType == kText && (fieldAttributes & kHasScrollBar) != 0);
-    controls.SetChecked(kReadOnlyBox, (fieldAttributes & kEditable) == 0);
-    controls.SetChecked(kSortBox, sortField == 1);
-    controls.SetChecked(kNowAlwaysBox,
+    controls.SetChecked(FieldTemplate::SingleLineBox, (fieldAttributes & kSingleLine) != 0);
+    controls.SetChecked(FieldTemplate::RightJustifyBox, (fieldAttributes & kRightJustify) != 0);
+    controls.SetChecked(FieldTemplate::ScrollBarBox, fieldType == kText && (fieldAttributes & kHasScrollBar) != 0);
+    controls.SetChecked(FieldTemplate::ReadOnlyBox, (fieldAttributes & kEditable) == 0);
+    controls.SetChecked(FieldTemplate::SortBox, sortField == 1);
+    controls.SetChecked(FieldTemplate::NowAlwaysBox,
                         (fieldAttributes & kNowAlways) != 0 && (fieldType == kDateNow || fieldType == kTimeNow));
 
     if (hasEquation && IsTableColumnType(fieldType)) {
-        controls.SetText(kTableIdEdit, FixedText(equation).substr(0, kTableIdLength));
-        controls.Select(kColumnList, equation[kColumnByte]);
+        controls.SetText(FieldTemplate::TableIdEdit, FixedText(equation).substr(0, kTableIdLength));
+        controls.Select(FieldTemplate::ColumnList, equation[kColumnByte]);
     } else if (hasEquation) {
-        controls.SetText(kEquationEdit, GetEquation());
+        controls.SetText(FieldTemplate::EquationEdit, GetEquation());
     }
 
     const TypeChoice choice = ChoiceOfType(fieldType);
-    controls.Select(kTypeList, choice.entry);
-    controls.SetChecked(kDefaultToNowBox, choice.defaultToNow);
+    controls.Select(FieldTemplate::TypeList, choice.entry);
+    controls.SetChecked(FieldTemplate::DefaultToNowBox, choice.defaultToNow);
     if (choice.alarm)
-        controls.SetChecked(kAlarmBox, true);
+        controls.SetChecked(FieldTemplate::AlarmBox, true);
 
-    controls.Select(kFontList, PalmFontPosition(fontId));
+    controls.Select(FieldTemplate::FontList, PalmFontPosition(fontId));
 }
 
 void FieldObject::OnDialogOk(DialogControls& controls)
 {
-    const auto setAttribute = [this, &controls](std::uint16_t bit, int box, bool whenChecked) {
+    const auto setAttribute = [this, &controls](std::uint16_t bit, FieldTemplate box, bool whenChecked) {
         if (controls.IsChecked(box) == whenChecked)
             fieldAttributes |= bit;
         else
             fieldAttributes &= static_cast<std::uint16_t>(~bit);
     };
-    setAttribute(kSingleLine, kSingleLineBox, true);
-    setAttribute(kNowAlways, kNowAlwaysBox, true);
-    setAttribute(kHasScrollBar, kScrollBarBox, true);
-    setAttribute(kRightJustify, kRightJustifyBox, true);
-    setAttribute(kEditable, kReadOnlyBox, false);
-    sortField = controls.IsChecked(kSortBox) ? 1 : 0;
+    setAttribute(kSingleLine, FieldTemplate::SingleLineBox, true);
+    setAttribute(kNowAlways, FieldTemplate::NowAlwaysBox, true);
+    setAttribute(kHasScrollBar, FieldTemplate::ScrollBarBox, true);
+    setAttribute(kRightJustify, FieldTemplate::RightJustifyBox, true);
+    setAttribute(kEditable, FieldTemplate::ReadOnlyBox, false);
+    sortField = controls.IsChecked(FieldTemplate::SortBox) ? 1 : 0;
 
     // Without a chosen entry (a type code this designer does not know) the code stays.
-    const int entry = controls.Selection(kTypeList);
+    const int entry = controls.Selection(FieldTemplate::TypeList);
     if (entry >= 0)
-        fieldType = TypeOfChoice({entry, controls.IsChecked(kDefaultToNowBox), controls.IsChecked(kAlarmBox)});
+        fieldType = TypeOfChoice(
+            {entry, controls.IsChecked(FieldTemplate::DefaultToNowBox), controls.IsChecked(FieldTemplate::AlarmBox)});
 
-    fontId = PalmFontIdAt(controls.Selection(kFontList));
+    fontId = PalmFontIdAt(controls.Selection(FieldTemplate::FontList));
 
     if (IsCalculatedType(fieldType)) {
         hasEquation = 1;
-        SetFixedText(equation, controls.Text(kEquationEdit), DialogTemplate::kEquationLength);
+        SetFixedText(equation, controls.Text(FieldTemplate::EquationEdit), kEquationLength);
     } else if (IsTableColumnType(fieldType)) {
         hasEquation = 1;
-        SetFixedText(equation, controls.Text(kTableIdEdit), kTableIdLength);
-        equation[kColumnByte] = static_cast<std::uint8_t>(std::max(controls.Selection(kColumnList), 0));
+        SetFixedText(equation, controls.Text(FieldTemplate::TableIdEdit), kTableIdLength);
+        equation[kColumnByte] = static_cast<std::uint8_t>(std::max(controls.Selection(FieldTemplate::ColumnList), 0));
     } else {
         equation.fill(0);
     }
@@ -204,7 +192,7 @@ void FieldObject::OnDialogOk(DialogControls& controls)
 
 bool FieldObject::ValidateDialog(DialogControls& controls)
 {
-    return RequireFourCharacters(controls.Text(SharedControl::kId), "The Field ID must contain 4 characters.");
+    return RequireFourCharacters(controls.Text(SharedControl::Id), "The Field ID must contain 4 characters.");
 }
 
 } // namespace kib

@@ -22,13 +22,13 @@ GotoFormList::GotoFormList(const FormObject& object)
     }
 }
 
-void GotoFormList::AppendTo(DialogControls& controls, int control) const
+void GotoFormList::AppendTo(DialogControls& controls, ControlId control) const
 {
     for (const std::string& name : names_)
         controls.AddListItem(control, "Goto Form \"" + name + '"');
 }
 
-void GotoFormList::Select(DialogControls& controls, int control, int firstForm, int code) const
+void GotoFormList::Select(DialogControls& controls, ControlId control, int firstForm, int code) const
 {
     if (code < firstForm) {
         controls.Select(control, code);
@@ -38,7 +38,7 @@ void GotoFormList::Select(DialogControls& controls, int control, int firstForm, 
     controls.Select(control, found == slots_.end() ? -1 : firstForm + static_cast<int>(found - slots_.begin()));
 }
 
-std::optional<int> GotoFormList::ChosenCode(const DialogControls& controls, int control, int firstForm) const
+std::optional<int> GotoFormList::ChosenCode(const DialogControls& controls, ControlId control, int firstForm) const
 {
     const int entry = controls.Selection(control);
     if (entry < 0)

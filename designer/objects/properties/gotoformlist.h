@@ -19,14 +19,14 @@ public:
     explicit GotoFormList(const FormObject& object);
 
     // Appends "Goto Form" followed by the form name in double quotation marks, per form.
-    void AppendTo(DialogControls& controls, int control) const;
+    void AppendTo(DialogControls& controls, ControlId control) const;
 
     // Lists whose entries from `firstForm` on are the forms store a code: an entry before
     // them is its own code, a form is `firstForm` + its slot.
     // Selects the entry of `code`; a form that is no longer listed leaves no selection.
-    void Select(DialogControls& controls, int control, int firstForm, int code) const;
+    void Select(DialogControls& controls, ControlId control, int firstForm, int code) const;
     // The code of the chosen entry; none without a choice.
-    std::optional<int> ChosenCode(const DialogControls& controls, int control, int firstForm) const;
+    std::optional<int> ChosenCode(const DialogControls& controls, ControlId control, int firstForm) const;
 
 private:
     std::vector<int> slots_;

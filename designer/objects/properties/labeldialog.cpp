@@ -1,29 +1,31 @@
+#include "controltemplate.h"
 #include "designer/objects/labelobject.h"
 #include "dialogsupport.h"
 #include "dialogtemplate.h"
+#include "sharedcontrol.h"
 
 namespace kib {
 
-void LabelObject::OnDialogCommand(DialogControls& controls, DialogNotification notification, int control)
+void LabelObject::OnDialogCommand(DialogControls& controls, DialogNotification notification, ControlId control)
 {
     // A label has a font, but no value and no place in the sort order.
-    if (notification == DialogNotification::EditChanged && control == SharedControl::kBottom)
+    if (notification == DialogNotification::EditChanged && control == SharedControl::Bottom)
         DialogTemplate::EnableControlTemplateFor(controls, false);
 }
 
 void LabelObject::OnDialogInit(DialogControls& controls)
 {
-    controls.Select(DialogTemplate::kLabelFontList, PalmFontPosition(fontId));
+    controls.Select(ControlTemplate::LabelFontList, PalmFontPosition(fontId));
 }
 
 void LabelObject::OnDialogOk(DialogControls& controls)
 {
-    fontId = PalmFontIdAt(controls.Selection(DialogTemplate::kLabelFontList));
+    fontId = PalmFontIdAt(controls.Selection(ControlTemplate::LabelFontList));
 }
 
 bool LabelObject::ValidateDialog(DialogControls& controls)
 {
-    return RequireFourCharacters(controls.Text(SharedControl::kId), "The Label ID must contain 4 characters.");
+    return RequireFourCharacters(controls.Text(SharedControl::Id), "The Label ID must contain 4 characters.");
 }
 
 } // namespace kib

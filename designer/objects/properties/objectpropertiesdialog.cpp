@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "buttontemplate.h"
 #include "controlfactory.h"
 #include "designer/objects/formimage.h"
 #include "designer/objects/formobject.h"
@@ -19,12 +20,11 @@
 #include "framework/windows1252.h"
 #include "printconfigurationdialog.h"
 #include "propertiestemplates.h"
+#include "sharedcontrol.h"
 
 namespace kib {
 
 namespace {
-
-constexpr int kConfigure = 1107; // "Configure" of the push button template
 
 // Everything of the object that the project keeps: its storage record.
 std::vector<std::uint8_t> StoredForm(const FormObject& object)
@@ -46,12 +46,12 @@ ObjectPropertiesDialog::ObjectPropertiesDialog(FormObject& object, QWidget* pare
     setWindowTitle(QString::fromLatin1(DialogTemplate::Caption(templateNumber)));
 
     ControlFactory factory(this, controls_);
-    const SharedControls shared = MakeSharedControls(factory);
+    const SharedWidgets shared = MakeSharedWidgets(factory);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(LayOutPropertiesTemplate(templateNumber, factory, shared));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    controls_[SharedControl::kOk] = buttons->button(QDialogButtonBox::Ok);
-    controls_[SharedControl::kCancel] = buttons->button(QDialogButtonBox::Cancel);
+    controls_[SharedControl::Ok] = buttons->button(QDialogButtonBox::Ok);
+    controls_[SharedControl::Cancel] = buttons->button(QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &ObjectPropertiesDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ObjectPropertiesDialog::reject);
     const QString helpSection = QString::fromLatin1(DialogTemplate::HelpSection(templateNumber));
@@ -70,12 +70,12 @@ ObjectPropertiesDialog::ObjectPropertiesDialog(FormObject& object, QWidget* pare
 void ObjectPropertiesDialog::ConnectControls()
 {
     for (const auto& [number, widget] : controls_) {
-        const int control = number;
-        if (control == SharedControl::kOk || control == SharedControl::kCancel)
+        const ControlId control = number;
+        if (control == SharedControl::Ok || control == SharedControl::Cancel)
             continue;
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             connect(button, &QAbstractButton::clicked, this, [this, control] {
-                if (control == kConfigure)
+                if (control == ButtonTemplate::ConfigureButton)
                     Configure();
                 editor_.Command(*this, DialogNotification::Clicked, control);
             });
@@ -106,13 +106,15 @@ void ObjectPropertiesDialog::done(int result)
     editor_.ReturnPrintDefinition();
 }
 
-QWidget* ObjectPropertiesDialog::Control(int control) const
+QWidget* ObjectPropertiesDialog::Control(ControlId control) const
 {
     const auto found = controls_.find(control);
+    // Every control the logic asks for is one the template declares and the layout makes.
+    Q_ASSERT_X(found != controls_.end(), "ObjectPropertiesDialog::Control", "a control the template lacks");
     return found == controls_.end() ? nullptr : found->second;
 }
 
-std::string ObjectPropertiesDialog::Text(int control) const
+std::string ObjectPropertiesDialog::Text(ControlId control) const
 {
     QWidget* widget = Control(control);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
@@ -128,7 +130,7 @@ std::string ObjectPropertiesDialog::Text(int control) const
     return {};
 }
 
-void ObjectPropertiesDialog::SetText(int control, const std::string& text)
+void ObjectPropertiesDialog::SetText(ControlId control, const std::string& text)
 {
     QWidget* widget = Control(control);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
@@ -141,13 +143,13 @@ void ObjectPropertiesDialog::SetText(int control, const std::string& text)
         group->setTitle(framework::FromWindows1252(text));
 }
 
-bool ObjectPropertiesDialog::IsChecked(int control) const
+bool ObjectPropertiesDialog::IsChecked(ControlId control) const
 {
     auto* button = qobject_cast<QAbstractButton*>(Control(control));
     return button && button->isChecked();
 }
 
-void ObjectPropertiesDialog::SetChecked(int control, bool checked)
+void ObjectPropertiesDialog::SetChecked(ControlId control, bool checked)
 {
     auto* button = qobject_cast<QAbstractButton*>(Control(control));
     if (!button)
@@ -159,13 +161,13 @@ void ObjectPropertiesDialog::SetChecked(int control, bool checked)
     button->setAutoExclusive(exclusive);
 }
 
-void ObjectPropertiesDialog::Enable(int control, bool enabled)
+void ObjectPropertiesDialog::Enable(ControlId control, bool enabled)
 {
     if (QWidget* widget = Control(control))
         widget->setEnabled(enabled);
 }
 
-void ObjectPropertiesDialog::SetFocus(int control)
+void ObjectPropertiesDialog::SetFocus(ControlId control)
 {
     QWidget* widget = Control(control);
     if (!widget)
@@ -175,7 +177,7 @@ void ObjectPropertiesDialog::SetFocus(int control)
         edit->selectAll();
 }
 
-void ObjectPropertiesDialog::AddListItem(int control, const std::string& item)
+void ObjectPropertiesDialog::AddListItem(ControlId control, const std::string& item)
 {
     QWidget* widget = Control(control);
     if (auto* list = qobject_cast<QComboBox*>(widget)) {
@@ -189,7 +191,7 @@ void ObjectPropertiesDialog::AddListItem(int control, const std::string& item)
     }
 }
 
-void ObjectPropertiesDialog::RemoveListItem(int control, int index)
+void ObjectPropertiesDialog::RemoveListItem(ControlId control, int index)
 {
     QWidget* widget = Control(control);
     if (auto* list = qobject_cast<QComboBox*>(widget)) {
@@ -201,7 +203,7 @@ void ObjectPropertiesDialog::RemoveListItem(int control, int index)
     }
 }
 
-int ObjectPropertiesDialog::ListCount(int control) const
+int ObjectPropertiesDialog::ListCount(ControlId control) const
 {
     QWidget* widget = Control(control);
     if (auto* list = qobject_cast<QComboBox*>(widget))
@@ -211,7 +213,7 @@ int ObjectPropertiesDialog::ListCount(int control) const
     return 0;
 }
 
-std::string ObjectPropertiesDialog::ListItem(int control, int index) const
+std::string ObjectPropertiesDialog::ListItem(ControlId control, int index) const
 {
     QWidget* widget = Control(control);
     if (auto* list = qobject_cast<QComboBox*>(widget))
@@ -221,7 +223,7 @@ std::string ObjectPropertiesDialog::ListItem(int control, int index) const
     return {};
 }
 
-int ObjectPropertiesDialog::Selection(int control) const
+int ObjectPropertiesDialog::Selection(ControlId control) const
 {
     QWidget* widget = Control(control);
     if (auto* list = qobject_cast<QComboBox*>(widget))
@@ -231,7 +233,7 @@ int ObjectPropertiesDialog::Selection(int control) const
     return -1;
 }
 
-void ObjectPropertiesDialog::Select(int control, int index)
+void ObjectPropertiesDialog::Select(ControlId control, int index)
 {
     QWidget* widget = Control(control);
     if (auto* list = qobject_cast<QComboBox*>(widget)) {

@@ -21,31 +21,32 @@ class ObjectPropertiesDialog : public QDialog, public DialogControls {
 public:
     explicit ObjectPropertiesDialog(FormObject& object, QWidget* parent = nullptr);
 
-    // The widget of a control number; null when the template has no such control.
-    QWidget* Control(int control) const;
+    // The widget of a control; null (and an assertion in a debug build) for a control the
+    // template does not declare.
+    QWidget* Control(ControlId control) const;
 
     void accept() override;
     void done(int result) override;
 
-    std::string Text(int control) const override;
-    void SetText(int control, const std::string& text) override;
-    bool IsChecked(int control) const override;
-    void SetChecked(int control, bool checked) override;
-    void Enable(int control, bool enabled) override;
-    void SetFocus(int control) override;
-    void AddListItem(int control, const std::string& item) override;
-    void RemoveListItem(int control, int index) override;
-    int ListCount(int control) const override;
-    std::string ListItem(int control, int index) const override;
-    int Selection(int control) const override;
-    void Select(int control, int index) override;
+    std::string Text(ControlId control) const override;
+    void SetText(ControlId control, const std::string& text) override;
+    bool IsChecked(ControlId control) const override;
+    void SetChecked(ControlId control, bool checked) override;
+    void Enable(ControlId control, bool enabled) override;
+    void SetFocus(ControlId control) override;
+    void AddListItem(ControlId control, const std::string& item) override;
+    void RemoveListItem(ControlId control, int index) override;
+    int ListCount(ControlId control) const override;
+    std::string ListItem(ControlId control, int index) const override;
+    int Selection(ControlId control) const override;
+    void Select(ControlId control, int index) override;
 
 private:
     void ConnectControls();
     void Configure();
 
     ObjectPropertiesEditor editor_;
-    std::map<int, QWidget*> controls_;
+    std::map<ControlId, QWidget*> controls_;
 };
 
 // Shows the object's properties dialog; true when the project changed: the dialog was closed

@@ -5,13 +5,11 @@
 
 #include "designer/objects/formobject.h"
 #include "dialogsupport.h"
-#include "dialogtemplate.h"
+#include "sharedcontrol.h"
 
 namespace kib {
 
 namespace {
-
-using namespace SharedControl;
 
 // Designer-view pixels are Palm pixels moved by the border around the Palm screen.
 constexpr int kViewOffset = 20;
@@ -21,7 +19,7 @@ constexpr std::size_t kIdLength = 4;
 // Edges that would make an empty or inverted rectangle are put this far from the other.
 constexpr int kSmallestExtent = 2;
 
-std::optional<int> ReadCoordinate(DialogControls& controls, int control)
+std::optional<int> ReadCoordinate(DialogControls& controls, SharedControl control)
 {
     const std::optional<int> value = ParseDialogInteger(controls.Text(control));
     if (!value)
@@ -53,14 +51,15 @@ void ObjectPropertiesEditor::Open(DialogControls& controls)
     relative_ = false;
     ShowValues(controls);
     ShowMode(controls);
-    object_.OnDialogCommand(controls, DialogNotification::EditChanged, kBottom);
+    object_.OnDialogCommand(controls, DialogNotification::EditChanged, SharedControl::Bottom);
     object_.OnDialogInit(controls);
 }
 
-void ObjectPropertiesEditor::Command(DialogControls& controls, DialogNotification notification, int control)
+void ObjectPropertiesEditor::Command(DialogControls& controls, DialogNotification notification, ControlId control)
 {
-    if (notification == DialogNotification::Clicked && (control == kAbsolute || control == kRelative))
-        ChooseMode(controls, control == kRelative);
+    const bool mode = control == SharedControl::Absolute || control == SharedControl::Relative;
+    if (notification == DialogNotification::Clicked && mode)
+        ChooseMode(controls, control == SharedControl::Relative);
     object_.OnDialogCommand(controls, notification, control);
 }
 
@@ -100,15 +99,15 @@ void ObjectPropertiesEditor::ReturnPrintDefinition() { object_.printItems = prin
 bool ObjectPropertiesEditor::ReadValues(DialogControls& controls)
 {
     std::array<int, 4> values{};
-    constexpr std::array<int, 4> kEdits{kTop, kLeft, kRight, kBottom};
+    constexpr std::array kEdits{SharedControl::Top, SharedControl::Left, SharedControl::Right, SharedControl::Bottom};
     for (std::size_t i = 0; i < kEdits.size(); ++i) {
         const std::optional<int> value = ReadCoordinate(controls, kEdits[i]);
         if (!value)
             return false;
         values[i] = *value;
     }
-    id_ = controls.Text(kId).substr(0, kIdLength);
-    text_ = controls.Text(kText);
+    id_ = controls.Text(SharedControl::Id).substr(0, kIdLength);
+    text_ = controls.Text(SharedControl::Text);
     top_ = values[0];
     left_ = values[1];
     right_ = values[2];
@@ -118,20 +117,20 @@ bool ObjectPropertiesEditor::ReadValues(DialogControls& controls)
 
 void ObjectPropertiesEditor::ShowValues(DialogControls& controls) const
 {
-    controls.SetText(kId, id_);
-    controls.SetText(kText, text_);
-    controls.SetText(kTop, std::to_string(top_));
-    controls.SetText(kLeft, std::to_string(left_));
-    controls.SetText(kRight, std::to_string(right_));
-    controls.SetText(kBottom, std::to_string(bottom_));
+    controls.SetText(SharedControl::Id, id_);
+    controls.SetText(SharedControl::Text, text_);
+    controls.SetText(SharedControl::Top, std::to_string(top_));
+    controls.SetText(SharedControl::Left, std::to_string(left_));
+    controls.SetText(SharedControl::Right, std::to_string(right_));
+    controls.SetText(SharedControl::Bottom, std::to_string(bottom_));
 }
 
 void ObjectPropertiesEditor::ShowMode(DialogControls& controls) const
 {
-    controls.SetChecked(kAbsolute, !relative_);
-    controls.SetChecked(kRelative, relative_);
-    controls.SetText(kRightCaption, relative_ ? "Width" : "Right");
-    controls.SetText(kBottomCaption, relative_ ? "Height" : "Bottom");
+    controls.SetChecked(SharedControl::Absolute, !relative_);
+    controls.SetChecked(SharedControl::Relative, relative_);
+    controls.SetText(SharedControl::RightCaption, relative_ ? "Width" : "Right");
+    controls.SetText(SharedControl::BottomCaption, relative_ ? "Height" : "Bottom");
 }
 
 } // namespace kib

@@ -28,7 +28,7 @@ public:
     // enables its controls (told that the bottom edit was set) and fills them.
     void Open(DialogControls& controls);
     // A control event after the dialog's own handling of the two modes.
-    void Command(DialogControls& controls, DialogNotification notification, int control);
+    void Command(DialogControls& controls, DialogNotification notification, ControlId control);
     // OK: true when every value was accepted and the object took them. A refused value is
     // reported, gets the focus, and leaves the object as it was.
     bool Accept(DialogControls& controls);

@@ -3,34 +3,27 @@
 
 #include "designer/objects/popuplistobject.h"
 #include "dialogsupport.h"
-#include "dialogtemplate.h"
+#include "popuplisttemplate.h"
+#include "sharedcontrol.h"
 
 namespace kib {
 
 namespace {
 
-constexpr int kStaticListRadio = 1032;
-constexpr int kDatabaseLinkRadio = 1033;
-constexpr int kTypeEdit = 1039;
-constexpr int kCreatorEdit = 1041;
-constexpr int kFieldIdEdit = 1043;
-constexpr int kLinkOtherFieldsBox = 1096;
-constexpr int kItemList = 1035;
-constexpr int kItemEdit = 1040;
-constexpr int kAddButton = 1036;
-constexpr int kDeleteButton = 1037;
+using Control = PopupListTemplate;
 
-constexpr std::array<int, 4> kDatabaseControls{kTypeEdit, kCreatorEdit, kFieldIdEdit, kLinkOtherFieldsBox};
-constexpr std::array<int, 4> kStaticControls{kItemList, kItemEdit, kAddButton, kDeleteButton};
+constexpr std::array kDatabaseControls{Control::TypeEdit, Control::CreatorEdit, Control::FieldIdEdit,
+                                       Control::LinkOtherFieldsBox};
+constexpr std::array kStaticControls{Control::ItemList, Control::ItemEdit, Control::AddButton, Control::DeleteButton};
 
 constexpr std::size_t kDatabaseValueLength = 4;
 constexpr std::size_t kLongestItem = 100;
 
 void EnableForListType(DialogControls& controls, bool databaseLink)
 {
-    for (int control : kDatabaseControls)
+    for (const Control control : kDatabaseControls)
         controls.Enable(control, databaseLink);
-    for (int control : kStaticControls)
+    for (const Control control : kStaticControls)
         controls.Enable(control, !databaseLink);
 }
 
@@ -40,42 +33,42 @@ void PopupListObject::OnDialogInit(DialogControls& controls)
 {
     const bool databaseLink = (flags & kDatabaseLink) != 0;
     EnableForListType(controls, databaseLink);
-    controls.SetText(kTypeEdit, FixedText(databaseType));
-    controls.SetText(kCreatorEdit, FixedText(databaseCreator));
-    controls.SetText(kFieldIdEdit, FixedText(databaseFieldId));
-    controls.SetChecked(kStaticListRadio, !databaseLink);
-    controls.SetChecked(kDatabaseLinkRadio, databaseLink);
-    controls.SetChecked(kLinkOtherFieldsBox, (flags & kLinkOtherFields) != 0);
+    controls.SetText(Control::TypeEdit, FixedText(databaseType));
+    controls.SetText(Control::CreatorEdit, FixedText(databaseCreator));
+    controls.SetText(Control::FieldIdEdit, FixedText(databaseFieldId));
+    controls.SetChecked(Control::StaticListRadio, !databaseLink);
+    controls.SetChecked(Control::DatabaseLinkRadio, databaseLink);
+    controls.SetChecked(Control::LinkOtherFieldsBox, (flags & kLinkOtherFields) != 0);
 
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         if (end > start)
-            controls.AddListItem(kItemList, text.substr(start, end - start));
+            controls.AddListItem(Control::ItemList, text.substr(start, end - start));
         start = end + 1;
     }
 }
 
-void PopupListObject::OnDialogCommand(DialogControls& controls, DialogNotification notification, int control)
+void PopupListObject::OnDialogCommand(DialogControls& controls, DialogNotification notification, ControlId control)
 {
     if (notification != DialogNotification::Clicked)
         return;
-    switch (control) {
-    case kStaticListRadio:
+    switch (control.As<Control>()) {
+    case Control::StaticListRadio:
         EnableForListType(controls, false);
-        controls.SetChecked(kLinkOtherFieldsBox, false);
+        controls.SetChecked(Control::LinkOtherFieldsBox, false);
         break;
-    case kDatabaseLinkRadio: EnableForListType(controls, true); break;
-    case kAddButton: {
-        const std::string item = controls.Text(kItemEdit).substr(0, DialogTemplate::kNewItemLength);
-        controls.SetText(kItemEdit, {});
+    case Control::DatabaseLinkRadio: EnableForListType(controls, true); break;
+    case Control::AddButton: {
+        const std::string item = controls.Text(Control::ItemEdit).substr(0, kNewItemLength);
+        controls.SetText(Control::ItemEdit, {});
         if (!item.empty())
-            controls.AddListItem(kItemList, item);
+            controls.AddListItem(Control::ItemList, item);
         break;
     }
-    case kDeleteButton:
-        if (const int selected = controls.Selection(kItemList); selected >= 0)
-            controls.RemoveListItem(kItemList, selected);
+    case Control::DeleteButton:
+        if (const int selected = controls.Selection(Control::ItemList); selected >= 0)
+            controls.RemoveListItem(Control::ItemList, selected);
         break;
     default: break;
     }
@@ -83,19 +76,19 @@ void PopupListObject::OnDialogCommand(DialogControls& controls, DialogNotificati
 
 void PopupListObject::OnDialogOk(DialogControls& controls)
 {
-    SetFixedText(databaseType, controls.Text(kTypeEdit), kDatabaseValueLength);
-    SetFixedText(databaseCreator, controls.Text(kCreatorEdit), kDatabaseValueLength);
-    SetFixedText(databaseFieldId, controls.Text(kFieldIdEdit), kDatabaseValueLength);
-    const bool databaseLink = controls.IsChecked(kDatabaseLinkRadio);
+    SetFixedText(databaseType, controls.Text(Control::TypeEdit), kDatabaseValueLength);
+    SetFixedText(databaseCreator, controls.Text(Control::CreatorEdit), kDatabaseValueLength);
+    SetFixedText(databaseFieldId, controls.Text(Control::FieldIdEdit), kDatabaseValueLength);
+    const bool databaseLink = controls.IsChecked(Control::DatabaseLinkRadio);
     flags &= ~(kDatabaseLink | kLinkOtherFields);
     if (databaseLink)
         flags |= kDatabaseLink;
-    if (databaseLink && controls.IsChecked(kLinkOtherFieldsBox))
+    if (databaseLink && controls.IsChecked(Control::LinkOtherFieldsBox))
         flags |= kLinkOtherFields;
 
     text.clear();
-    for (int index = 0; index < controls.ListCount(kItemList); ++index) {
-        const std::string item = controls.ListItem(kItemList, index);
+    for (int index = 0; index < controls.ListCount(Control::ItemList); ++index) {
+        const std::string item = controls.ListItem(Control::ItemList, index);
         if (item.size() <= kLongestItem)
             text += item + '\n';
     }
@@ -103,12 +96,13 @@ void PopupListObject::OnDialogOk(DialogControls& controls)
 
 bool PopupListObject::ValidateDialog(DialogControls& controls)
 {
-    if (!RequireFourCharacters(controls.Text(SharedControl::kId), "The Popup-List ID must contain 4 characters."))
+    if (!RequireFourCharacters(controls.Text(SharedControl::Id), "The Popup-List ID must contain 4 characters."))
         return false;
-    if (!controls.IsChecked(kDatabaseLinkRadio))
+    if (!controls.IsChecked(Control::DatabaseLinkRadio))
         return true;
-    return RequireFourCharacters(controls.Text(kTypeEdit), "The Database Info Type field must contain 4 characters.") &&
-           RequireFourCharacters(controls.Text(kCreatorEdit),
+    return RequireFourCharacters(controls.Text(Control::TypeEdit),
+                                 "The Database Info Type field must contain 4 characters.") &&
+           RequireFourCharacters(controls.Text(Control::CreatorEdit),
                                  "The Database Info  Creator field must contain 4 characters.");
 }
 

@@ -18,18 +18,13 @@
 #include "enterkeyclicks.h"
 #include "framework/helprequest.h"
 #include "framework/windows1252.h"
+#include "printconfigurationtemplate.h"
 
 namespace kib {
 
 namespace {
 
-constexpr int kFieldIdEdit = 1117;
-constexpr int kLineEdit = 1109;
-constexpr int kPositionEdit = 1110;
-constexpr int kLabelEdit = 1118;
-constexpr int kAddButton = 1111;
-constexpr int kRemoveButton = 1112;
-constexpr int kItemList = 1113;
+using Print = PrintConfigurationTemplate;
 const QString kHelpSection = QStringLiteral("print");
 
 struct Column {
@@ -49,19 +44,19 @@ PrintConfigurationDialog::PrintConfigurationDialog(PrintDefinition items, QWidge
 {
     setWindowTitle(QStringLiteral("Print Configuration"));
     ControlFactory make(this, controls_);
-    fieldId_ = make.Edit(kFieldIdEdit, 4, 4);
-    line_ = make.Edit(kLineEdit, 2, 2);
-    position_ = make.Edit(kPositionEdit, 1, 2);
-    label_ = make.Edit(kLabelEdit, 1000);
+    fieldId_ = make.Edit(Print::FieldIdEdit, 4, 4);
+    line_ = make.Edit(Print::LineEdit, 2, 2);
+    position_ = make.Edit(Print::PositionEdit, 1, 2);
+    label_ = make.Edit(Print::LabelEdit, 1000);
     auto* edits = new QFormLayout;
     edits->addRow(make.Label("Field Id", fieldId_), fieldId_);
     edits->addRow(make.Label("Line Number", line_), line_);
     edits->addRow(make.Label("Position", position_), position_);
     edits->addRow(make.Label("Label Text", label_), label_);
-    QPushButton* add = make.Button(kAddButton, "Add");
+    QPushButton* add = make.Button(Print::AddButton, "Add");
     for (QLineEdit* edit : {fieldId_, line_, position_, label_})
         ClickOnEnter(*edit, *add);
-    QPushButton* remove = make.Button(kRemoveButton, "Remove");
+    QPushButton* remove = make.Button(Print::RemoveButton, "Remove");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(add);
@@ -72,7 +67,7 @@ PrintConfigurationDialog::PrintConfigurationDialog(PrintDefinition items, QWidge
 
     list_ = new QTreeWidget(this);
     list_->setAccessibleName(QStringLiteral("Print Items"));
-    controls_[kItemList] = list_;
+    controls_[Print::ItemList] = list_;
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setColumnCount(static_cast<int>(std::size(kColumns)));
@@ -87,8 +82,8 @@ PrintConfigurationDialog::PrintConfigurationDialog(PrintDefinition items, QWidge
     list_->setMinimumWidth(listWidth + 2 * list_->frameWidth());
 
     auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    controls_[1] = ok->button(QDialogButtonBox::Ok);
-    controls_[2] = ok->button(QDialogButtonBox::Cancel);
+    controls_[Print::Ok] = ok->button(QDialogButtonBox::Ok);
+    controls_[Print::Cancel] = ok->button(QDialogButtonBox::Cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(make.Group("Print Definition", definition));
@@ -104,7 +99,7 @@ PrintConfigurationDialog::PrintConfigurationDialog(PrintDefinition items, QWidge
     Refill();
 }
 
-QWidget* PrintConfigurationDialog::Control(int control) const
+QWidget* PrintConfigurationDialog::Control(ControlId control) const
 {
     const auto found = controls_.find(control);
     return found == controls_.end() ? nullptr : found->second;

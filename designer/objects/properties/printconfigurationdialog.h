@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+#include <map>
+
+#include "controlid.h"
 #include "designer/objects/printitem.h"
 
 class QLineEdit;
@@ -19,8 +22,8 @@ public:
 
     // The definition as edited; the caller takes it when the dialog is accepted.
     const PrintDefinition& Items() const { return items_; }
-    // The widget of a control number (1109 to 1113, 1117, 1118, 1 and 2), or null.
-    QWidget* Control(int control) const;
+    // The widget of one of the PrintConfigurationTemplate controls.
+    QWidget* Control(ControlId control) const;
 
 private:
     void Add();
@@ -33,7 +36,7 @@ private:
     QLineEdit* position_;
     QLineEdit* label_;
     QTreeWidget* list_;
-    std::map<int, QWidget*> controls_;
+    std::map<ControlId, QWidget*> controls_;
 };
 
 } // namespace kib

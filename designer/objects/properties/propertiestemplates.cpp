@@ -13,15 +13,19 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "buttontemplate.h"
 #include "controlfactory.h"
+#include "controltemplate.h"
 #include "dialogtemplate.h"
 #include "enterkeyclicks.h"
+#include "fieldtemplate.h"
+#include "popuplisttemplate.h"
+#include "sharedcontrol.h"
+#include "tabletemplate.h"
 
 namespace kib {
 
 namespace {
-
-using namespace SharedControl;
 
 constexpr int kIdLength = 4;
 constexpr int kCoordinateWidth = 4;
@@ -52,7 +56,7 @@ QWidget* Hidden(QWidget* widget)
 }
 
 // An "ID:"-style caption followed by its edit.
-QLayout* CaptionedId(const char* caption, const SharedControls& shared)
+QLayout* CaptionedId(const char* caption, const SharedWidgets& shared)
 {
     shared.idLabel->setText(QString::fromLatin1(caption));
     return Row({shared.idLabel, shared.id});
@@ -63,15 +67,15 @@ QWidget* Location(ControlFactory& make)
 {
     auto* location = new QGridLayout;
     const struct {
-        int edit;
-        int caption;
+        ControlId edit;
+        ControlId caption;
         const char* text;
         int row;
         int column;
-    } kEdges[] = {{kTop, 0, "Top", 0, 0},
-                  {kLeft, 0, "Left", 0, 2},
-                  {kRight, kRightCaption, "Right", 1, 0},
-                  {kBottom, kBottomCaption, "Bottom", 1, 2}};
+    } kEdges[] = {{SharedControl::Top, {}, "Top", 0, 0},
+                  {SharedControl::Left, {}, "Left", 0, 2},
+                  {SharedControl::Right, SharedControl::RightCaption, "Right", 1, 0},
+                  {SharedControl::Bottom, SharedControl::BottomCaption, "Bottom", 1, 2}};
     for (const auto& edge : kEdges) {
         QLineEdit* edit = make.Edit(edge.edit, kUnlimited, kCoordinateWidth);
         location->addWidget(make.Label(edge.text, edit, edge.caption), edge.row, edge.column);
@@ -82,7 +86,8 @@ QWidget* Location(ControlFactory& make)
 
 QWidget* Positioning(ControlFactory& make)
 {
-    return make.Group("Positioning", Column({make.Radio(kAbsolute, "Absolute"), make.Radio(kRelative, "Relative")}));
+    return make.Group("Positioning", Column({make.Radio(SharedControl::Absolute, "Absolute"),
+                                             make.Radio(SharedControl::Relative, "Relative")}));
 }
 
 // Location and positioning side by side, as most templates end.
@@ -92,7 +97,7 @@ QLayout* Placement(ControlFactory& make)
     return Row({location, Positioning(make)});
 }
 
-QLayout* ControlTemplate(ControlFactory& make, const SharedControls& shared)
+QLayout* LayOutControlTemplate(ControlFactory& make, const SharedWidgets& shared)
 {
     auto* names = new QFormLayout;
     shared.idLabel->setText(QStringLiteral("Field ID:"));
@@ -105,9 +110,11 @@ QLayout* ControlTemplate(ControlFactory& make, const SharedControls& shared)
     left->addWidget(Positioning(make));
     left->addStretch();
 
-    auto* right = Column({make.Group("Default Value", Row({make.Check(DialogTemplate::kOnBox, "ON")}), 1078),
-                          make.Group("Label Font", Row({make.DropList(DialogTemplate::kLabelFontList)}), 1120),
-                          make.Group("Sort by this field", Row({make.Check(DialogTemplate::kSortBox, "Sort")}), 1079)});
+    using Control = ControlTemplate;
+    auto* right =
+        Column({make.Group("Default Value", Row({make.Check(Control::OnBox, "ON")}), Control::DefaultValueGroup),
+                make.Group("Label Font", Row({make.DropList(Control::LabelFontList)}), Control::LabelFontGroup),
+                make.Group("Sort by this field", Row({make.Check(Control::SortBox, "Sort")}), Control::SortGroup)});
     right->addStretch();
 
     auto* layout = new QHBoxLayout;
@@ -116,13 +123,14 @@ QLayout* ControlTemplate(ControlFactory& make, const SharedControls& shared)
     return layout;
 }
 
-QLayout* FieldTemplate(ControlFactory& make, const SharedControls& shared)
+QLayout* LayOutFieldTemplate(ControlFactory& make, const SharedWidgets& shared)
 {
+    using Control = FieldTemplate;
     Hidden(shared.textLabel);
     Hidden(shared.text);
     shared.idLabel->setText(QStringLiteral("Field ID"));
-    QComboBox* type = make.DropList(1070);
-    QComboBox* font = make.DropList(1079);
+    QComboBox* type = make.DropList(Control::TypeList);
+    QComboBox* font = make.DropList(Control::FontList);
     auto* top = new QHBoxLayout;
     top->addWidget(shared.idLabel);
     top->addWidget(shared.id);
@@ -135,18 +143,18 @@ QLayout* FieldTemplate(ControlFactory& make, const SharedControls& shared)
     top->addStretch();
 
     auto* options = new QGridLayout;
-    options->addWidget(make.Check(1018, "Single Line"), 0, 0);
-    options->addWidget(make.Check(1020, "Has Scrollbar"), 1, 0);
-    options->addWidget(make.Check(1076, "Sort database by this field"), 2, 0);
-    options->addWidget(make.Check(1081, "Right Justify"), 0, 1);
-    options->addWidget(make.Check(1082, "Read Only"), 1, 1);
-    options->addWidget(make.Check(1084, "Default To Now"), 2, 1);
-    options->addWidget(make.Check(1019, "Now ALWAYs"), 3, 1);
-    Hidden(make.Check(1095, "Alarm"));
+    options->addWidget(make.Check(Control::SingleLineBox, "Single Line"), 0, 0);
+    options->addWidget(make.Check(Control::ScrollBarBox, "Has Scrollbar"), 1, 0);
+    options->addWidget(make.Check(Control::SortBox, "Sort database by this field"), 2, 0);
+    options->addWidget(make.Check(Control::RightJustifyBox, "Right Justify"), 0, 1);
+    options->addWidget(make.Check(Control::ReadOnlyBox, "Read Only"), 1, 1);
+    options->addWidget(make.Check(Control::DefaultToNowBox, "Default To Now"), 2, 1);
+    options->addWidget(make.Check(Control::NowAlwaysBox, "Now ALWAYs"), 3, 1);
+    Hidden(make.Check(Control::AlarmBox, "Alarm"));
 
-    QLineEdit* equation = make.Edit(1006, DialogTemplate::kEquationLength);
-    QLineEdit* tableId = make.Edit(1103, kIdLength, kIdLength);
-    QComboBox* column = make.DropList(1100);
+    QLineEdit* equation = make.Edit(Control::EquationEdit, kEquationLength);
+    QLineEdit* tableId = make.Edit(Control::TableIdEdit, kIdLength, kIdLength);
+    QComboBox* column = make.DropList(Control::ColumnList);
     column->setMinimumContentsLength(2);
     auto* calculations = new QGridLayout;
     calculations->addWidget(make.Label("Field Equation", equation), 0, 0);
@@ -165,14 +173,15 @@ QLayout* FieldTemplate(ControlFactory& make, const SharedControls& shared)
     return layout;
 }
 
-QLayout* ButtonTemplate(ControlFactory& make, const SharedControls& shared)
+QLayout* LayOutButtonTemplate(ControlFactory& make, const SharedWidgets& shared)
 {
+    using Control = ButtonTemplate;
     Hidden(shared.idLabel);
     Hidden(shared.id);
     shared.textLabel->setText(QStringLiteral("ButtonText"));
-    QComboBox* style = make.DropList(1021);
+    QComboBox* style = make.DropList(Control::StyleList);
     style->setEnabled(false); // "Normal Text" is the only style
-    QComboBox* action = make.DropList(1020);
+    QComboBox* action = make.DropList(Control::ActionList);
     action->setMaxVisibleItems(16);
     auto* settings = new QFormLayout;
     settings->addRow(shared.textLabel, shared.text);
@@ -181,38 +190,40 @@ QLayout* ButtonTemplate(ControlFactory& make, const SharedControls& shared)
 
     auto* layout = new QVBoxLayout;
     layout->addLayout(settings);
-    layout->addLayout(Row({make.Check(1041, "Don't Draw Frame"), make.ManualCheck(1054, "and create new")}));
-    layout->addLayout(Row({make.Group("Printing", Row({make.Button(1107, "Configure")}))}));
+    layout->addLayout(Row({make.Check(Control::NoFrameBox, "Don't Draw Frame"),
+                           make.ManualCheck(Control::CreateNewBox, "and create new")}));
+    layout->addLayout(Row({make.Group("Printing", Row({make.Button(Control::ConfigureButton, "Configure")}))}));
     layout->addLayout(Placement(make));
     return layout;
 }
 
-QLayout* PopupListTemplate(ControlFactory& make, const SharedControls& shared)
+QLayout* LayOutPopupListTemplate(ControlFactory& make, const SharedWidgets& shared)
 {
+    using Control = PopupListTemplate;
     Hidden(shared.textLabel);
     Hidden(shared.text);
-    QWidget* listType = make.Group(
-        "List Type", Column({make.Radio(1032, "Static Text List"), make.Radio(1033, "Database Link")}));
+    QWidget* listType = make.Group("List Type", Column({make.Radio(Control::StaticListRadio, "Static Text List"),
+                                                        make.Radio(Control::DatabaseLinkRadio, "Database Link")}));
 
-    QLineEdit* type = make.Edit(1039, kIdLength, kIdLength);
-    QLineEdit* creator = make.Edit(1041, kIdLength, kIdLength);
-    QLineEdit* fieldId = make.Edit(1043, kIdLength, kIdLength);
+    QLineEdit* type = make.Edit(Control::TypeEdit, kIdLength, kIdLength);
+    QLineEdit* creator = make.Edit(Control::CreatorEdit, kIdLength, kIdLength);
+    QLineEdit* fieldId = make.Edit(Control::FieldIdEdit, kIdLength, kIdLength);
     auto* database = new QFormLayout;
     database->addRow(make.Label("Type:", type), type);
     database->addRow(make.Label("Creator:", creator), creator);
     database->addRow(make.Label("Field ID:", fieldId), fieldId);
-    database->addRow(make.Check(1096, "Link Other Fields"));
+    database->addRow(make.Check(Control::LinkOtherFieldsBox, "Link Other Fields"));
 
-    QListWidget* items = make.ListBox(1035);
+    QListWidget* items = make.ListBox(Control::ItemList);
     items->setSelectionMode(QAbstractItemView::SingleSelection);
     items->setAccessibleName(QStringLiteral("List Items"));
     constexpr int kVisibleItems = 7;
     items->setFixedHeight(items->fontMetrics().height() * kVisibleItems + 2 * items->frameWidth());
-    QLineEdit* newItem = make.Edit(1040, DialogTemplate::kNewItemLength);
+    QLineEdit* newItem = make.Edit(Control::ItemEdit, kNewItemLength);
     newItem->setAccessibleName(QStringLiteral("New Item"));
-    QPushButton* addItem = make.Button(1036, "Add");
+    QPushButton* addItem = make.Button(Control::AddButton, "Add");
     ClickOnEnter(*newItem, *addItem);
-    auto* itemButtons = Column({newItem, addItem, make.Button(1037, "Delete")});
+    auto* itemButtons = Column({newItem, addItem, make.Button(Control::DeleteButton, "Delete")});
     itemButtons->addStretch();
     auto* staticText = new QHBoxLayout;
     staticText->addWidget(items, 1);
@@ -230,32 +241,34 @@ QLayout* PopupListTemplate(ControlFactory& make, const SharedControls& shared)
     return layout;
 }
 
-QLayout* TableTemplate(ControlFactory& make, const SharedControls& shared)
+QLayout* LayOutTableTemplate(ControlFactory& make, const SharedWidgets& shared)
 {
+    using Control = TableTemplate;
     Hidden(shared.textLabel);
     Hidden(shared.text);
-    QLineEdit* type = make.Edit(1043, kIdLength, kIdLength);
-    QLineEdit* creator = make.Edit(1044, kIdLength, kIdLength);
+    QLineEdit* type = make.Edit(Control::TypeEdit, kIdLength, kIdLength);
+    QLineEdit* creator = make.Edit(Control::CreatorEdit, kIdLength, kIdLength);
     QWidget* source = make.Group("Source Database", Row({make.Label("Type:", type), type,
                                                           make.Label("Creator ID:", creator), creator}));
 
     auto* columns = new QGridLayout;
-    for (int row = 0; row < 5; ++row) {
-        QLineEdit* field = make.Edit(1048 + 2 * row, kIdLength, kIdLength);
-        QLineEdit* width = make.Edit(1049 + 2 * row, kUnlimited, kCoordinateWidth);
+    int row = 0;
+    for (const auto& [idEdit, widthEdit] : kTableColumnEdits) {
+        QLineEdit* field = make.Edit(idEdit, kIdLength, kIdLength);
+        QLineEdit* width = make.Edit(widthEdit, kUnlimited, kCoordinateWidth);
         columns->addWidget(make.Label("Field ID:", field), row, 0);
         columns->addWidget(field, row, 1);
         columns->addWidget(make.Label("Column Width", width), row, 2);
-        columns->addWidget(width, row, 3);
+        columns->addWidget(width, row++, 3);
     }
     columns->setColumnStretch(4, 1);
 
-    QComboBox* editForm = make.DropList(1058);
-    QLineEdit* sourceField = make.Edit(1045, kIdLength, kIdLength);
-    QLineEdit* secondaryField = make.Edit(1046, kIdLength, kIdLength);
+    QComboBox* editForm = make.DropList(Control::EditFormList);
+    QLineEdit* sourceField = make.Edit(Control::SourceFieldEdit, kIdLength, kIdLength);
+    QLineEdit* secondaryField = make.Edit(Control::SecondaryFieldEdit, kIdLength, kIdLength);
     auto* records = new QFormLayout;
-    records->addRow(make.Radio(1059, "Show all records"));
-    records->addRow(make.Radio(1060, "Show related records"));
+    records->addRow(make.Radio(Control::AllRecordsRadio, "Show all records"));
+    records->addRow(make.Radio(Control::RelatedRecordsRadio, "Show related records"));
     records->addRow(make.Label("Source Database Field:", sourceField), sourceField);
     records->addRow(make.Label("Secondary Database Field:", secondaryField), secondaryField);
 
@@ -268,7 +281,7 @@ QLayout* TableTemplate(ControlFactory& make, const SharedControls& shared)
     auto* right = new QVBoxLayout;
     right->addLayout(Row({make.Label("Edit with form:", editForm), editForm}));
     right->addWidget(make.Group("Record Set Selection", records));
-    right->addWidget(make.Check(1061, "Draw Frame"));
+    right->addWidget(make.Check(Control::DrawFrameBox, "Draw Frame"));
     right->addStretch();
 
     auto* upper = new QHBoxLayout;
@@ -282,24 +295,24 @@ QLayout* TableTemplate(ControlFactory& make, const SharedControls& shared)
 
 } // namespace
 
-SharedControls MakeSharedControls(ControlFactory& make)
+SharedWidgets MakeSharedWidgets(ControlFactory& make)
 {
-    SharedControls shared{};
-    shared.id = make.Edit(kId, kIdLength, kIdLength);
+    SharedWidgets shared{};
+    shared.id = make.Edit(SharedControl::Id, kIdLength, kIdLength);
     shared.idLabel = make.Label("Field ID:", shared.id);
-    shared.text = make.Edit(kText, kUnlimited);
+    shared.text = make.Edit(SharedControl::Text, kUnlimited);
     shared.textLabel = make.Label("Field Text", shared.text);
     return shared;
 }
 
-QLayout* LayOutPropertiesTemplate(int templateNumber, ControlFactory& factory, const SharedControls& shared)
+QLayout* LayOutPropertiesTemplate(int templateNumber, ControlFactory& factory, const SharedWidgets& shared)
 {
     switch (DialogTemplate::Normalized(templateNumber)) {
-    case DialogTemplate::kField: return FieldTemplate(factory, shared);
-    case DialogTemplate::kButton: return ButtonTemplate(factory, shared);
-    case DialogTemplate::kPopupList: return PopupListTemplate(factory, shared);
-    case DialogTemplate::kTable: return TableTemplate(factory, shared);
-    default: return ControlTemplate(factory, shared);
+    case DialogTemplate::kField: return LayOutFieldTemplate(factory, shared);
+    case DialogTemplate::kButton: return LayOutButtonTemplate(factory, shared);
+    case DialogTemplate::kPopupList: return LayOutPopupListTemplate(factory, shared);
+    case DialogTemplate::kTable: return LayOutTableTemplate(factory, shared);
+    default: return LayOutControlTemplate(factory, shared);
     }
 }
 
