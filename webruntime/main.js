@@ -15,11 +15,13 @@
 
   // What the store finds among the documents that came from elsewhere.
   function tellAboutRecords(store) {
-    store.onRejected = (list) => {
-      const [first] = list;
-      T.tell(list.length === 1 ? `A document of this application's records is no record and is left out (${first.id}: ${first.reason}).`
-                               : `${list.length} documents of this application's records are no records and are left out ` +
-                                 `(${first.id}: ${first.reason}; ...).`);
+    // Such documents may arrive over several moments and each notice takes the place of the
+    // one before: it counts all that are left out, naming the newest.
+    store.onRejected = ([first]) => {
+      const all = store.rejected.size;
+      T.tell(all === 1 ? `A document of this application's records is no record and is left out (${first.id}: ${first.reason}).`
+                       : `${all} documents of this application's records are no records and are left out ` +
+                         `(${first.id}: ${first.reason}; ...).`);
     };
     store.onReturned = (list) => T.tell(list.length === 1
       ? `A record of ${list[0].collection.name} deleted here was changed on another device: it is back, with the change.`

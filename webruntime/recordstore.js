@@ -143,9 +143,13 @@
     }
   }
 
+  // The browser's IndexedDB through PouchDB's newer adapter, which reads and writes many
+  // records at once several times faster than the default one (a new device pulls thousands).
+  T.localPouch = () => globalThis.PouchDB.defaults({ adapter: "indexeddb" });
+
   class RecordStore {
     // `name`: the application's database in the browser; `databases`: [{ name, sortKey }].
-    static async open(name, databases, PouchDB = globalThis.PouchDB) {
+    static async open(name, databases, PouchDB = T.localPouch()) {
       const store = new RecordStore(new PouchDB(name, { auto_compaction: false }), databases);
       await store.serial(() => store.readAll());
       store.follow();

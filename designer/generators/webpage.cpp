@@ -43,9 +43,11 @@ std::span<const char* const> WebRuntimeScripts() { return kScripts; }
 std::optional<std::vector<WebRuntimeFile>> ReadWebRuntime(const QString& folder, QString* error)
 {
     QStringList names;
+    for (const char* name : kWebRuntimeLibraries)
+        names << QLatin1String(name);
     for (const char* name : kScripts)
         names << QLatin1String(name);
-    names << QLatin1String(kWebRuntimeLibrary) << QLatin1String(kWebRuntimeStyle)
+    names << QLatin1String(kWebRuntimeStyle)
           << QLatin1String(kWebRuntimeServiceWorker);
     std::vector<WebRuntimeFile> files;
     for (const QString& name : names) {
@@ -61,7 +63,7 @@ QByteArray BuildWebPage(const QString& title, std::span<const std::uint8_t> prc,
                         const std::vector<WebRuntimeFile>& runtime, const teamsync::SyncAddress* sync)
 {
     // A closing tag inside an inlined file would end its element early; neither our files nor
-    // the PouchDB bundle have one.
+    // PouchDB's bundles have one.
     const QByteArray style = '\n' + *FindWebRuntimeFile(runtime, kWebRuntimeStyle);
     QByteArray scripts;
     QByteArray scriptHashes;
@@ -70,7 +72,8 @@ QByteArray BuildWebPage(const QString& title, std::span<const std::uint8_t> prc,
         scriptHashes += ' ' + HashSource(text);
         scripts += "<script>" + text + "</script>\n";
     };
-    addScript(kWebRuntimeLibrary);
+    for (const char* name : kWebRuntimeLibraries)
+        addScript(name);
     for (const char* name : kScripts)
         addScript(name);
     const QByteArray connect = sync ? "; connect-src " + sync->origin.toUtf8() : QByteArray();

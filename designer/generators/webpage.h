@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -15,9 +16,10 @@ namespace kib {
 
 // The browser runtime's files, in the order the page runs them: each script may use what
 // the ones before it define. The style sheet and the service worker come apart, and so does
-// the PouchDB bundle, which runs first.
+// PouchDB's bundles, which run first: the library, then its IndexedDB adapter that the
+// record store uses.
 std::span<const char* const> WebRuntimeScripts();
-inline constexpr const char* kWebRuntimeLibrary = "pouchdb.min.js";
+inline constexpr std::array<const char*, 2> kWebRuntimeLibraries{"pouchdb.min.js", "pouchdb.indexeddb.min.js"};
 inline constexpr const char* kWebRuntimeStyle = "style.css";
 inline constexpr const char* kWebRuntimeServiceWorker = "serviceworker.js";
 

@@ -235,8 +235,9 @@ class TwoDevices(unittest.TestCase):
         a = self.device(page)
         a.wait_state("synced")
         a.wait_until(lambda: a.record_count() == 1, "the one record among the documents")
-        a.wait_until(lambda: a.notice(), "the notice about the others")
-        self.assertIn("3 documents of this application's records are no records and are left out", a.notice())
+        # They may arrive in more than one batch; the last notice counts them all.
+        a.wait_until(lambda: "3 documents of this application's records are no records and are left out" in (a.notice() or ""),
+                     "the notice about the others")
         a.press("Next")
         self.assertEqual(a.value("NAME"), markup, "markup is a text like any other")
         self.assertEqual(a.driver.title, "Inventory")

@@ -28,7 +28,7 @@ from browsersupport import ACTIONS, EXAMPLE, ActionsProject, WebTestCase, conver
 ANOTHER_PAGE = """
     const c = Tesr.app.collection;
     const id = c.records[0].id;
-    const other = new PouchDB(Tesr.app.store.db.name);
+    const other = new (Tesr.localPouch())(Tesr.app.store.db.name);
 """
 
 

@@ -89,13 +89,13 @@ TEST_F(WebGeneration, OnlyTheInlinedRuntimeMayRunInThePage)
     EXPECT_FALSE(policy.contains("unsafe-inline"));
     EXPECT_TRUE(policy.contains("default-src 'none'"));
 
-    // Every script element that runs is one of the runtime's files, PouchDB's bundle first, in
+    // Every script element that runs is one of the runtime's files, PouchDB's bundles first, in
     // order, allowed by its hash.
     const QRegularExpression script(QStringLiteral("<script>(.*?)</script>"),
                                     QRegularExpression::DotMatchesEverythingOption);
     QStringList hashes;
     int index = 0;
-    std::vector<const char*> scripts{kWebRuntimeLibrary};
+    std::vector<const char*> scripts(kWebRuntimeLibraries.begin(), kWebRuntimeLibraries.end());
     for (const char* name : WebRuntimeScripts())
         scripts.push_back(name);
     for (auto match = script.globalMatch(QString::fromUtf8(page)); match.hasNext(); ++index) {
