@@ -54,11 +54,12 @@ QString fieldListing(const Form1Controls& c, const TransferDefinition& d)
 
 } // namespace
 
-MessageAnswer Form1::tell(const QString& text, const QString& caption, MessageIcon icon, MessageButtons buttons)
+MessageAnswer Form1::tell(const QString& text, const QString& caption, MessageIcon icon, MessageButtons buttons,
+                          std::optional<MessageAnswer> defaultAnswer)
 {
     if (icon == MessageIcon::Warning || icon == MessageIcon::Error)
         failureReported_ = true;
-    return framework::ShowMessage(text, caption, icon, buttons);
+    return framework::ShowMessage({text, caption, icon, buttons, defaultAnswer});
 }
 
 TextEncoding Form1::textEncoding() const
@@ -224,7 +225,9 @@ void Form1::WriteTransferDefinition(const QString& path)
         tell(QStringLiteral("A transfer definition file (") + path + QStringLiteral(") will be nessessary to convert ")
                  + controls.TextFileName
                  + QStringLiteral(" back to a Palm Database.  Would you like for this file to be created now (Y/N)"),
-             kTitle, MessageIcon::None, MessageButtons::YesNo);
+             kTitle, MessageIcon::None, MessageButtons::YesNo,
+             // Enter keeps a definition already there, which Yes would replace.
+             QFileInfo::exists(path) ? std::optional(MessageAnswer::No) : std::nullopt);
     if (answer != MessageAnswer::Yes)
         return;
     // A relative name in a box is seen from the working folder, one in a definition from the

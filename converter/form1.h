@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 #include "form1controls.h"
 #include "framework/messageservice.h"
 #include "texttopalm.h"
@@ -53,7 +55,8 @@ signals:
 private:
     framework::MessageAnswer tell(const QString& text, const QString& caption,
                                   framework::MessageIcon icon = framework::MessageIcon::None,
-                                  framework::MessageButtons buttons = framework::MessageButtons::Ok);
+                                  framework::MessageButtons buttons = framework::MessageButtons::Ok,
+                                  std::optional<framework::MessageAnswer> defaultAnswer = {});
     bool convertChecksPass();
     TextEncoding textEncoding() const;
     void selectDirection(bool textToPalm);

@@ -38,14 +38,14 @@ void CChildFrame::SetFrameCommands(std::unique_ptr<framework::CommandTarget> com
     frameCommands_ = std::move(commands);
 }
 
-void CChildFrame::UpdateFrameTitle(const QString& projectTitle, int windowNumber)
+void CChildFrame::UpdateFrameTitle(const QString& projectTitle, int windowNumber, const QString& fileLabel)
 {
-    if (ownTitle_)
-        setWindowTitle(*ownTitle_);
-    else if (windowNumber > 0)
-        setWindowTitle(QStringLiteral("%1:%2").arg(projectTitle).arg(windowNumber));
-    else
-        setWindowTitle(projectTitle);
+    QString title = ownTitle_ ? *ownTitle_
+                    : windowNumber > 0 ? QStringLiteral("%1:%2").arg(projectTitle).arg(windowNumber)
+                                       : projectTitle;
+    if (!fileLabel.isEmpty())
+        title += QStringLiteral(" (%1)").arg(fileLabel);
+    setWindowTitle(title);
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event)

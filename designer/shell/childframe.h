@@ -38,8 +38,9 @@ public:
 
     const std::optional<QString>& OwnTitle() const { return ownTitle_; }
     void SetOwnTitle(const QString& title) { ownTitle_ = title; }
-    // The title from the own title, else the project's title with `windowNumber` (0: none).
-    void UpdateFrameTitle(const QString& projectTitle, int windowNumber);
+    // The title from the own title, else the project's title with `windowNumber` (0: none);
+    // then the project's file label, where it has one.
+    void UpdateFrameTitle(const QString& projectTitle, int windowNumber, const QString& fileLabel);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -26,8 +26,14 @@ ProjectWindows* DocumentManager::Adopt(std::unique_ptr<CKibDoc> document)
     connect(project, &ProjectWindows::closed, this, [this](ProjectWindows* closed) {
         std::erase(projects_, closed);
         closed->deleteLater();
+        LabelSameNames();
     });
-    connect(project, &ProjectWindows::savedAs, this, [this](const QString& path) { recentFiles_.Add(path); });
+    connect(project, &ProjectWindows::savedAs, this, [this](const QString& path) {
+        recentFiles_.Add(path);
+        LabelSameNames();
+    });
+    connect(project, &ProjectWindows::titleChanged, this, &DocumentManager::LabelSameNames);
+    LabelSameNames();
     return project;
 }
 
@@ -51,6 +57,27 @@ bool DocumentManager::AskOpenReadOnly(const QString& path, const QString& holder
                                              "closed.")
                                   .arg(QDir::toNativeSeparators(path), holder),
                               QString::fromLatin1(kAppCaption));
+}
+
+void DocumentManager::LabelSameNames()
+{
+    for (ProjectWindows* project : projects_) {
+        const QString path = project->PathName();
+        const QString fileName = QFileInfo(path).fileName();
+        bool sameName = false;
+        bool sameFileName = false;
+        for (const ProjectWindows* other : projects_)
+            if (other != project && other->Title() == project->Title()) {
+                sameName = true;
+                sameFileName = sameFileName || QFileInfo(other->PathName()).fileName() == fileName;
+            }
+        // A project never saved has no file to name; two files of one name in different
+        // folders are told apart by their whole paths.
+        const QString label = path.isEmpty() || !sameName ? QString()
+                              : sameFileName               ? QDir::toNativeSeparators(path)
+                                                           : fileName;
+        project->SetFileLabel(label);
+    }
 }
 
 ProjectWindows* DocumentManager::FindOpen(const QString& path) const

@@ -38,6 +38,8 @@ public:
 private:
     ProjectWindows* Adopt(std::unique_ptr<CKibDoc> document);
     ProjectWindows* FindOpen(const QString& path) const;
+    // Projects of the same name show their file names in their titles.
+    void LabelSameNames();
     // Another designer holds the file: true when the user opens it read-only all the same.
     static bool AskOpenReadOnly(const QString& path, const QString& holder);
 

@@ -389,7 +389,7 @@ void CMainFrame::UpdateFrameTitle()
     // "[*]" is the desktop's marker of unsaved changes; a literal one in a name is doubled.
     QString title = QStringLiteral("Tesselvane");
     if (child) {
-        title += QStringLiteral(" - ") + QString(child->Project().Title()).replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+        title += QStringLiteral(" - ") + child->Project().DisplayTitle().replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
         if (child->Project().IsReadOnly())
             title += QStringLiteral(" (read-only)");
         title += QStringLiteral("[*]");

@@ -84,10 +84,26 @@ ProjectWindows::~ProjectWindows()
 
 void ProjectWindows::SetTitle(const QString& title)
 {
+    const bool changed = title != title_;
     title_ = title;
     if (propertiesWindow_)
         propertiesWindow_->SetOwnTitle(title);
     UpdateFrameTitles();
+    if (changed)
+        emit titleChanged();
+}
+
+void ProjectWindows::SetFileLabel(const QString& label)
+{
+    if (label == fileLabel_)
+        return;
+    fileLabel_ = label;
+    UpdateFrameTitles();
+}
+
+QString ProjectWindows::DisplayTitle() const
+{
+    return fileLabel_.isEmpty() ? title_ : QStringLiteral("%1 (%2)").arg(title_, fileLabel_);
 }
 
 CChildFrame* ProjectWindows::AddFrame(CChildFrame::Kind kind, std::unique_ptr<QWidget> view, int formIndex,
@@ -105,7 +121,7 @@ void ProjectWindows::UpdateFrameTitles()
     std::erase_if(windows_, [](const QPointer<CChildFrame>& frame) { return frame.isNull(); });
     const int count = static_cast<int>(windows_.size());
     for (int index = 0; index < count; ++index)
-        windows_[static_cast<std::size_t>(index)]->UpdateFrameTitle(title_, count > 1 ? index + 1 : 0);
+        windows_[static_cast<std::size_t>(index)]->UpdateFrameTitle(title_, count > 1 ? index + 1 : 0, fileLabel_);
     mainFrame_.UpdateFrameTitle();
 }
 

@@ -39,6 +39,11 @@ public:
     // The project's title: the application name as its properties window shows it.
     const QString& Title() const { return title_; }
     void SetTitle(const QString& title);
+    // Where another open project has the same name, what tells this one apart (its file's
+    // name): every title of the project shows it after the name.
+    void SetFileLabel(const QString& label);
+    // The name as titles show it, with the file label where there is one.
+    QString DisplayTitle() const;
     // Where the project was opened from or last saved; empty for a new project.
     QString PathName() const { return document_->PathName(); }
 
@@ -84,6 +89,8 @@ signals:
     void closed(ProjectWindows* project);
     // Saved under a new name.
     void savedAs(const QString& path);
+    // The application name has changed.
+    void titleChanged();
 
 private:
     void RegisterCommands();
@@ -102,6 +109,7 @@ private:
     CMainFrame& mainFrame_;
     std::unique_ptr<CKibDoc> document_;
     QString title_;
+    QString fileLabel_;
     QPointer<CChildFrame> propertiesWindow_;
     QPointer<CChildFrame> iconEditorWindow_;
     std::array<QPointer<CChildFrame>, ProjectData::kFormCount> formWindows_;

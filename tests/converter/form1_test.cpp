@@ -228,6 +228,7 @@ TEST_F(Form1Test, PalmToTextFromTheWindowOffersADefinitionAndResets)
             expected << QStringLiteral("Transfer Definition file (%1) created successfully.").arg(xdf);
         EXPECT_EQ(messages->texts(), expected);
         EXPECT_EQ(messages->messages()[1].buttons, framework::MessageButtons::YesNo);
+        EXPECT_EQ(messages->messages()[1].effectiveDefault(), MessageAnswer::Yes); // nothing to replace
         EXPECT_EQ(QFile::exists(xdf), answer == MessageAnswer::Yes);
 
         EXPECT_TRUE(form.controls.PDBFileName.isEmpty());
@@ -251,6 +252,7 @@ TEST_F(Form1Test, TheOfferedDefinitionReplacesOneWhoseNameDiffersOnlyInCase)
     form.controls.OptPalmToText = true;
     form.CmdConvertClick();
     ASSERT_EQ(messages->texts().size(), 3);
+    EXPECT_EQ(messages->messages()[1].effectiveDefault(), MessageAnswer::No);
     EXPECT_TRUE(messages->texts()[1].startsWith(QStringLiteral("A transfer definition file (%1)").arg(path("list.xdf"))));
     EXPECT_FALSE(QFile::exists(path("list.XDF")));
     EXPECT_TRUE(ReadFile(path("list.xdf")).contains("other.txt"));

@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -230,6 +232,59 @@ TEST_F(ProjectFilesTest, AProjectThisUserMayNotWriteOpensReadOnlyAndSaveOffersSa
     EXPECT_FALSE(project->IsReadOnly());
     EXPECT_EQ(Frame().windowTitle(), "Tesselvane - Shop[*]");
     EXPECT_EQ(project->PathName(), projects.filePath("mine.pfa"));
+}
+
+// The Window menu's list of windows, as the user opens it.
+QStringList WindowListTexts(CMainFrame& frame)
+{
+    QStringList texts;
+    for (QAction* item : frame.menuBar()->actions())
+        if (item->text() == "&Window") {
+            emit item->menu()->aboutToShow();
+            for (const QAction* action : item->menu()->actions())
+                if (action->isCheckable() && !action->text().isEmpty() && action->text().startsWith('&'))
+                    texts << action->text();
+        }
+    return texts;
+}
+
+// Projects of one application name are told apart by their files' names wherever a title
+// shows them, for as long as the names are the same.
+TEST_F(ProjectFilesTest, ProjectsOfOneNameAreToldApartByTheirFileNames)
+{
+    const QString first = SavedProject("shop.pfa");
+    const QString second = SavedProject("branch.pfa");
+    ASSERT_TRUE(QDir(folder.path("")).mkdir("old"));
+    const QString third = SavedProject("old/shop.pfa");
+    ProjectWindows* shop = app.Documents().OpenDocumentFile(first);
+    ASSERT_TRUE(app.Documents().OpenDocumentFile(SavedProject("cafe.pfa", "Cafe")));
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->PropertiesWindow()->windowTitle(), "Shop");
+
+    ProjectWindows* branch = app.Documents().OpenDocumentFile(second);
+    ASSERT_TRUE(branch);
+    branch->OpenIconEditor();
+    EXPECT_EQ(Frame().windowTitle(), "Tesselvane - Shop (branch.pfa)[*]");
+    EXPECT_EQ(shop->PropertiesWindow()->windowTitle(), "Shop (shop.pfa)");
+    EXPECT_EQ(branch->IconEditorWindow()->windowTitle(), "Shop:2 (branch.pfa)");
+    EXPECT_EQ(WindowListTexts(Frame()), (QStringList{"&1 Shop (shop.pfa)", "&2 Cafe", "&3 Shop (branch.pfa)",
+                                                     "&4 Shop:2 (branch.pfa)"}));
+
+    // A new name, or the other one closed, and the plain name is enough again.
+    branch->SetTitle("Shop 2");
+    EXPECT_EQ(shop->PropertiesWindow()->windowTitle(), "Shop");
+    EXPECT_EQ(branch->IconEditorWindow()->windowTitle(), "Shop 2:2");
+    branch->SetTitle("Shop");
+    EXPECT_EQ(shop->PropertiesWindow()->windowTitle(), "Shop (shop.pfa)");
+    branch->CloseProject();
+    Settle();
+    EXPECT_EQ(shop->PropertiesWindow()->windowTitle(), "Shop");
+
+    // Files of one name in two folders: their paths.
+    ProjectWindows* old = app.Documents().OpenDocumentFile(third);
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->PropertiesWindow()->windowTitle(), QStringLiteral("Shop (%1)").arg(QDir::toNativeSeparators(third)));
+    EXPECT_EQ(shop->PropertiesWindow()->windowTitle(), QStringLiteral("Shop (%1)").arg(QDir::toNativeSeparators(first)));
 }
 
 TEST_F(ProjectFilesTest, OpenStartsInTheLastFolderUsedAndSaveAsBesideTheProject)
