@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "controlfactory.h"
 #include "controlfit.h"
+#include "controlwidgets.h"
 #include "datetimepicker.h"
 #include "runtimeicon.h"
 
