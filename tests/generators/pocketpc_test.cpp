@@ -9,10 +9,10 @@
 #include "designer/document/kibdoc.h"
 #include "designer/objects/objecttable.h"
 #include "designer/objects/pushbuttonobject.h"
-#include "document/programfolderguard.h"
 #include "framework/filedialogservice.h"
 #include "framework/messagerecorder.h"
 #include "runtime/definition/resourcedefinition.h"
+#include "support/programfolderguard.h"
 
 using namespace kib;
 

@@ -19,7 +19,7 @@
 #include "runtime/gui/formwindow.h"
 #include "runtime/gui/runtimesession.h"
 #include "runtime/gui/runtimestartup.h"
-#include "runtimetestsupport.h"
+#include "support/runtimetestsupport.h"
 
 using namespace testsupport;
 using tesr::FormWindow;

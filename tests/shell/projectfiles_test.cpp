@@ -9,7 +9,7 @@
 #include "designer/shell/projectlock.h"
 #include "designer/shell/splashwindow.h"
 #include "designer/shell/statuspanes.h"
-#include "shellfixture.h"
+#include "support/shellfixture.h"
 
 using namespace kib;
 

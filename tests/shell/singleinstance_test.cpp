@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "designer/shell/singleinstance.h"
-#include "shellfixture.h"
+#include "support/shellfixture.h"
 
 using namespace kib;
 

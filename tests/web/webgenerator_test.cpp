@@ -17,7 +17,7 @@
 #include "designer/objects/fieldobject.h"
 #include "framework/filedialogservice.h"
 #include "framework/messagerecorder.h"
-#include "generators/palmtestsupport.h"
+#include "support/palmtestsupport.h"
 
 using namespace kib;
 
