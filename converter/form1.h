@@ -40,6 +40,8 @@ public:
     void WriteTransferDefinition(const QString& path);
     void ResetForm();
     void DeriveTextFileName();
+    // The names read from the handheld's side: ImportFile turns the Palm database into text,
+    // ExportFile the text into a Palm database.
     void ImportFile();
     void ExportFile();
 

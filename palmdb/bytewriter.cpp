@@ -35,6 +35,4 @@ void ByteWriter::writeCString(std::string_view text)
 
 void ByteWriter::patchU16(std::size_t offset, std::uint16_t value) { storeUnsigned(offset, value, 2); }
 
-void ByteWriter::patchU32(std::size_t offset, std::uint32_t value) { storeUnsigned(offset, value, 4); }
-
 } // namespace palmdb

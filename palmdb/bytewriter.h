@@ -31,7 +31,6 @@ public:
     void writeCString(std::string_view text);
 
     void patchU16(std::size_t offset, std::uint16_t value);
-    void patchU32(std::size_t offset, std::uint32_t value);
 
     std::size_t size() const { return bytes_.size(); }
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }

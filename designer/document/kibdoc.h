@@ -15,7 +15,7 @@
 
 #include "applicationfields.h"
 #include "designer/objects/objecttable.h"
-#include "formdatabase.h"
+#include "databaseidentity.h"
 #include "formsnapshot.h"
 #include "formtablecommand.h"
 #include "projectdata.h"

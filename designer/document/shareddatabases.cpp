@@ -15,7 +15,7 @@ namespace {
 
 QString Quoted(const std::string& text) { return QLatin1Char('"') + framework::FromWindows1252(text) + QLatin1Char('"'); }
 
-QString DatabaseText(const FormDatabase& database, TargetPlatform platform, const QString& program)
+QString DatabaseText(const DatabaseIdentity& database, TargetPlatform platform, const QString& program)
 {
     if (platform == TargetPlatform::PocketPc) {
         const QString name = tesr::DatabaseName(DefinitionFileName(program), QByteArray::fromStdString(database.type),
@@ -43,12 +43,12 @@ QString FormNames(const ProjectData& project, const std::vector<int>& forms)
 std::vector<SharedDatabase> SharedDatabases(const ProjectData& project, TargetPlatform platform)
 {
     std::vector<SharedDatabase> databases;
-    std::map<FormDatabase, std::size_t> known;
+    std::map<DatabaseIdentity, std::size_t> known;
     for (int index = 0; index < ProjectData::kFormCount; ++index) {
         const FormSlot& slot = project.forms[static_cast<std::size_t>(index)];
         if (!slot.inUse || !slot.primaryDatabaseForm)
             continue;
-        const FormDatabase database = DatabaseOf(project, slot, platform);
+        const DatabaseIdentity database = DatabaseOf(project, slot, platform);
         const auto [entry, added] = known.try_emplace(database, databases.size());
         if (added)
             databases.push_back({database, {}});

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "formdatabase.h"
+#include "databaseidentity.h"
 
 namespace kib {
 
@@ -14,7 +14,7 @@ namespace kib {
 // the generated application. Sharing is allowed, but easy to make by accident: every form on
 // default values shares one database.
 struct SharedDatabase {
-    FormDatabase database;
+    DatabaseIdentity database;
     std::vector<int> forms; // slots, ascending; two or more
 };
 

@@ -1,6 +1,6 @@
 #include "formdatarecords.h"
 
-#include "designer/document/formdatabase.h"
+#include "designer/document/databaseidentity.h"
 #include "designer/objects/objecttable.h"
 
 namespace kib {
@@ -54,7 +54,7 @@ std::optional<std::vector<std::uint8_t>> BuildFormDataResource(const ProjectData
     std::uint32_t sortKey = 0;
     BuildFormDataRecords(objects, records, sortKey);
 
-    const FormDatabase database = DatabaseOf(project, slot, TargetPlatform::Palm);
+    const DatabaseIdentity database = DatabaseOf(project, slot, TargetPlatform::Palm);
     palmdb::ByteWriter out(palmdb::ByteOrder::BigEndian);
     out.writeFixedString(database.type, 4);
     out.writeFixedString(database.creator, 4);

@@ -9,8 +9,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "controlfactory.h"
 #include "controlfit.h"
+#include "controlwidgets.h"
 #include "datetimepicker.h"
 #include "runtimeicon.h"
 

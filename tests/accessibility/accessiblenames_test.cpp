@@ -12,7 +12,7 @@
 #include "designer/shell/aboutdialog.h"
 #include "designer/shell/formpropertiesdialog.h"
 #include "runtime/gui/formwindow.h"
-#include "shell/shellfixture.h"
+#include "support/shellfixture.h"
 #include "unnamedwidgets.h"
 
 using namespace kib;

@@ -14,7 +14,7 @@
 #include "designer/commandids.h"
 #include "designer/document/kibdoc.h"
 #include "framework/messagerecorder.h"
-#include "generators/palmtestsupport.h"
+#include "support/palmtestsupport.h"
 
 using namespace kib;
 

@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "conversionfixtures.h"
 #include "converter/form1.h"
 #include "framework/filedialogservice.h"
 #include "framework/messagerecorder.h"
+#include "support/conversionfixtures.h"
 
 using namespace converter;
 using namespace fixtures;

@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "conversionfixtures.h"
 #include "converter/inkfiles.h"
 #include "converter/palmtotext.h"
+#include "support/conversionfixtures.h"
 
 using namespace converter;
 using namespace fixtures;

@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "conversionfixtures.h"
+#include "support/conversionfixtures.h"
 
 using namespace fixtures;
 

@@ -2,10 +2,10 @@
 
 #include <QTemporaryDir>
 
-#include "conversionfixtures.h"
 #include "converter/palmtotext.h"
 #include "converter/textencoding.h"
 #include "converter/texttopalm.h"
+#include "support/conversionfixtures.h"
 
 using namespace converter;
 using namespace fixtures;

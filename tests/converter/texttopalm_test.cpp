@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "conversionfixtures.h"
 #include "converter/inkfiles.h"
 #include "converter/texttopalm.h"
 #include "palmdb/bytewriter.h"
+#include "support/conversionfixtures.h"
 
 using namespace converter;
 using namespace fixtures;

@@ -11,7 +11,7 @@
 #include "designer/objects/objecttable.h"
 #include "designer/objects/pushbuttonobject.h"
 #include "framework/messagerecorder.h"
-#include "handbytes.h"
+#include "support/handbytes.h"
 
 using namespace kib;
 

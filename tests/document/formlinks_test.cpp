@@ -10,7 +10,7 @@
 #include "designer/objects/pushbuttonobject.h"
 #include "designer/objects/tableobject.h"
 #include "framework/messagerecorder.h"
-#include "generators/palmtestsupport.h"
+#include "support/palmtestsupport.h"
 
 using namespace kib;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "designer/document/kibdoc.h"
-#include "handbytes.h"
-#include "programfolderguard.h"
+#include "support/handbytes.h"
+#include "support/programfolderguard.h"
 
 using namespace kib;
 

@@ -11,7 +11,7 @@
 #include "designer/objects/radiobuttonobject.h"
 #include "designer/objects/tableobject.h"
 #include "framework/messagerecorder.h"
-#include "handbytes.h"
+#include "support/handbytes.h"
 
 using namespace kib;
 

@@ -8,8 +8,8 @@
 #include "designer/objects/labelobject.h"
 #include "designer/objects/objecttable.h"
 #include "framework/messagerecorder.h"
-#include "handbytes.h"
 #include "support/filesizelimit.h"
+#include "support/handbytes.h"
 
 using namespace kib;
 

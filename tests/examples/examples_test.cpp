@@ -23,10 +23,10 @@
 #include "designer/objects/pushbuttonobject.h"
 #include "framework/messagerecorder.h"
 #include "framework/safefile.h"
-#include "generators/palmtestsupport.h"
 #include "palmdb/databasereader.h"
 #include "palmdb/fourcharcode.h"
 #include "runtime/definition/resourcedefinition.h"
+#include "support/palmtestsupport.h"
 
 using namespace kib;
 

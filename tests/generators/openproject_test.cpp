@@ -21,9 +21,9 @@
 #include "designer/objects/tableobject.h"
 #include "designer/view/kibview.h"
 #include "framework/messagerecorder.h"
-#include "generators/palmtestsupport.h"
 #include "palmdb/databasereader.h"
 #include "palmdb/fourcharcode.h"
+#include "support/palmtestsupport.h"
 
 using namespace kib;
 

@@ -25,7 +25,7 @@
 #include "palmdb/databasereader.h"
 #include "palmdb/fourcharcode.h"
 #include "palmdb/palmtime.h"
-#include "palmtestsupport.h"
+#include "support/palmtestsupport.h"
 
 using namespace kib;
 

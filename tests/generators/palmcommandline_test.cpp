@@ -10,11 +10,11 @@
 #include "designer/document/kibdoc.h"
 #include "designer/objects/fieldobject.h"
 #include "designer/objects/pushbuttonobject.h"
-#include "document/handbytes.h"
 #include "framework/messagerecorder.h"
 #include "palmdb/databasereader.h"
 #include "palmdb/fourcharcode.h"
-#include "palmtestsupport.h"
+#include "support/handbytes.h"
+#include "support/palmtestsupport.h"
 
 using namespace kib;
 

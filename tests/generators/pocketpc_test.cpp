@@ -11,10 +11,10 @@
 #include "designer/objects/fieldobject.h"
 #include "designer/objects/objecttable.h"
 #include "designer/objects/pushbuttonobject.h"
-#include "document/programfolderguard.h"
 #include "framework/filedialogservice.h"
 #include "framework/messagerecorder.h"
 #include "runtime/definition/resourcedefinition.h"
+#include "support/programfolderguard.h"
 
 using namespace kib;
 

@@ -15,7 +15,7 @@
 #include "framework/messagerecorder.h"
 #include "runtime/ce/database.h"
 #include "runtime/core/formmanager.h"
-#include "runtime/runtimetestsupport.h"
+#include "support/runtimetestsupport.h"
 
 namespace {
 

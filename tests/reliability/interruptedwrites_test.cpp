@@ -15,7 +15,6 @@
 #include <functional>
 #include <optional>
 
-#include "converter/conversionfixtures.h"
 #include "converter/palmtotext.h"
 #include "converter/texttopalm.h"
 #include "designer/generators/palmapplication.h"
@@ -23,13 +22,14 @@
 #include "designer/generators/runtimetemplate.h"
 #include "designer/document/kibdoc.h"
 #include "designer/objects/objecttable.h"
-#include "document/programfolderguard.h"
 #include "framework/messagerecorder.h"
 #include "runtime/ce/objectstore.h"
 #include "runtime/core/formmanager.h"
-#include "runtime/runtimetestsupport.h"
+#include "support/conversionfixtures.h"
 #include "support/filesizelimit.h"
 #include "support/killedmidwrite.h"
+#include "support/programfolderguard.h"
+#include "support/runtimetestsupport.h"
 #include "support/withoutwriteaccess.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "runtime/gui/datetimepicker.h"
 #include "runtime/gui/formwindow.h"
 #include "runtime/gui/runtimesession.h"
-#include "runtimetestsupport.h"
+#include "support/runtimetestsupport.h"
 
 namespace {
 

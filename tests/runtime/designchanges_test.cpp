@@ -18,7 +18,7 @@
 #include "runtime/core/loadresourcedefinition.h"
 #include "runtime/gui/formwindow.h"
 #include "runtime/gui/runtimesession.h"
-#include "runtimetestsupport.h"
+#include "support/runtimetestsupport.h"
 
 using namespace testsupport;
 

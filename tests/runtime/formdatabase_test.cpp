@@ -7,7 +7,7 @@
 #include "framework/messagerecorder.h"
 #include "runtime/core/formmanager.h"
 #include "runtime/core/recordblob.h"
-#include "runtimetestsupport.h"
+#include "support/runtimetestsupport.h"
 
 using namespace testsupport;
 using tesr::FormDatabase;

@@ -14,7 +14,7 @@
 #include "palmdb/fourcharcode.h"
 #include "runtime/gui/formwindow.h"
 #include "runtime/gui/runtimesession.h"
-#include "runtimetestsupport.h"
+#include "support/runtimetestsupport.h"
 
 using namespace testsupport;
 

@@ -13,7 +13,7 @@
 
 #include "designer/generators/resourcedefinitionwriter.h"
 #include "runtime/core/formmanager.h"
-#include "runtimetestsupport.h"
+#include "support/runtimetestsupport.h"
 
 namespace {
 

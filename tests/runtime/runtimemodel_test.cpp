@@ -20,7 +20,7 @@
 #include "framework/messagerecorder.h"
 #include "runtime/gui/formwindow.h"
 #include "runtime/gui/runtimesession.h"
-#include "runtimetestsupport.h"
+#include "support/runtimetestsupport.h"
 
 namespace {
 

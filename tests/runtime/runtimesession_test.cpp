@@ -23,7 +23,7 @@
 #include "runtime/gui/numberfield.h"
 #include "runtime/gui/runtimesession.h"
 #include "runtime/gui/runtimestartup.h"
-#include "runtimetestsupport.h"
+#include "support/runtimetestsupport.h"
 
 using namespace testsupport;
 using tesr::FormWindow;

@@ -12,7 +12,7 @@
 #include "designer/document/projectfile.h"
 #include "designer/shell/appproperties.h"
 #include "designer/shell/formlisttexts.h"
-#include "shellfixture.h"
+#include "support/shellfixture.h"
 
 using namespace kib;
 

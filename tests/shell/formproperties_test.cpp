@@ -6,7 +6,7 @@
 
 #include "designer/document/formslot.h"
 #include "designer/shell/formpropertiesdialog.h"
-#include "shellfixture.h"
+#include "support/shellfixture.h"
 
 using namespace kib;
 

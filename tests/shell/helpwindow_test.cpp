@@ -12,7 +12,7 @@
 
 #include "designer/objects/properties/dialogtemplate.h"
 #include "designer/shell/helpwindow.h"
-#include "shellfixture.h"
+#include "support/shellfixture.h"
 
 using namespace kib;
 

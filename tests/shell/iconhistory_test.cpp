@@ -6,7 +6,7 @@
 
 #include "designer/accessories/iconstroke.h"
 #include "designer/shell/commandactions.h"
-#include "shellfixture.h"
+#include "support/shellfixture.h"
 
 using namespace kib;
 

@@ -15,7 +15,7 @@
 #include "designer/shell/helpwindow.h"
 #include "designer/shell/splashwindow.h"
 #include "designer/view/kibview.h"
-#include "shellfixture.h"
+#include "support/shellfixture.h"
 
 using namespace kib;
 

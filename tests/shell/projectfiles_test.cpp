@@ -12,7 +12,7 @@
 #include "designer/shell/projectlock.h"
 #include "designer/shell/splashwindow.h"
 #include "designer/shell/statuspanes.h"
-#include "shellfixture.h"
+#include "support/shellfixture.h"
 #include "support/withoutwriteaccess.h"
 
 using namespace kib;

@@ -4,9 +4,9 @@
 
 #include "designer/objects/objecttable.h"
 #include "designer/view/kibview.h"
-#include "document/handbytes.h"
 #include "designer/shell/recentfilelist.h"
-#include "shellfixture.h"
+#include "support/handbytes.h"
+#include "support/shellfixture.h"
 
 using namespace kib;
 

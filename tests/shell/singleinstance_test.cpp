@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 
 #include "designer/shell/singleinstance.h"
-#include "generators/palmtestsupport.h"
-#include "shellfixture.h"
+#include "support/palmtestsupport.h"
+#include "support/shellfixture.h"
 
 using namespace kib;
 

@@ -4,7 +4,7 @@
 
 #include "designer/accessories/tipoftheday.h"
 #include "designer/shell/tipdialog.h"
-#include "shellfixture.h"
+#include "support/shellfixture.h"
 
 using namespace kib;
 

@@ -12,7 +12,7 @@
 #include "designer/shell/commandactions.h"
 #include "designer/shell/statuspanes.h"
 #include "designer/view/kibview.h"
-#include "shellfixture.h"
+#include "support/shellfixture.h"
 
 using namespace kib;
 

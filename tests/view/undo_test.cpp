@@ -1,4 +1,4 @@
-#include "viewfixture.h"
+#include "support/viewfixture.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

@@ -17,7 +17,7 @@
 #include "designer/objects/popuplistobject.h"
 #include "designer/objects/pushbuttonobject.h"
 #include "designer/objects/tableobject.h"
-#include "generators/palmtestsupport.h"
+#include "support/palmtestsupport.h"
 
 using namespace kib;
 

@@ -18,7 +18,7 @@
 #include "designer/objects/checkboxobject.h"
 #include "designer/objects/fieldobject.h"
 #include "framework/messagerecorder.h"
-#include "generators/palmtestsupport.h"
+#include "support/palmtestsupport.h"
 
 using namespace kib;
 

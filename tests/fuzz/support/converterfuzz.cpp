@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "converter/conversionfixtures.h"
+#include "support/conversionfixtures.h"
 
 QString ScratchFile(const QString& name)
 {

@@ -1,4 +1,4 @@
-#include "runtimetestsupport.h"
+#include "support/runtimetestsupport.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "designer/objects/bitmapobject.h"
 #include "designer/objects/objecttable.h"
 #include "framework/messagerecorder.h"
-#include "palmtestsupport.h"
+#include "support/palmtestsupport.h"
 
 using namespace kib;
 

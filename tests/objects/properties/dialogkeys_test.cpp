@@ -26,7 +26,7 @@
 #include "designer/objects/tableobject.h"
 #include "framework/helprequest.h"
 #include "framework/messagerecorder.h"
-#include "generators/palmtestsupport.h"
+#include "support/palmtestsupport.h"
 
 using namespace kib;
 

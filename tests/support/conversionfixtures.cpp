@@ -1,4 +1,4 @@
-#include "conversionfixtures.h"
+#include "support/conversionfixtures.h"
 
 #include <QFile>
 

@@ -10,7 +10,7 @@
 #include "designer/objects/pushbuttonobject.h"
 #include "designer/objects/radiobuttonobject.h"
 #include "designer/objects/tableobject.h"
-#include "palmtestsupport.h"
+#include "support/palmtestsupport.h"
 
 using namespace kib;
 

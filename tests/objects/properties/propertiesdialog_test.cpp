@@ -33,10 +33,10 @@
 #include "designer/objects/pushbuttonobject.h"
 #include "designer/objects/tableobject.h"
 #include "framework/messagerecorder.h"
-#include "generators/palmtestsupport.h"
 #include "palmdb/fourcharcode.h"
 #include "support/modaldialog.h"
-#include "view/viewfixture.h"
+#include "support/palmtestsupport.h"
+#include "support/viewfixture.h"
 
 using namespace kib;
 

@@ -13,7 +13,7 @@
 #include "designer/objects/pushbuttonobject.h"
 #include "designer/objects/radiobuttonobject.h"
 #include "designer/objects/tableobject.h"
-#include "handbytes.h"
+#include "support/handbytes.h"
 
 using namespace kib;
 

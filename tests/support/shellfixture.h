@@ -18,10 +18,10 @@
 #include "designer/shell/kibapp.h"
 #include "designer/shell/mainframe.h"
 #include "designer/shell/projectwindows.h"
-#include "document/programfolderguard.h"
 #include "framework/filedialogservice.h"
 #include "framework/messagerecorder.h"
 #include "framework/settings.h"
+#include "support/programfolderguard.h"
 
 // The main window's action of that object name.
 inline QAction* FrameAction(QWidget& frame, const char* name)

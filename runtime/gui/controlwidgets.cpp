@@ -1,4 +1,4 @@
-#include "controlfactory.h"
+#include "controlwidgets.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "formdatabase.h"
+#include "databaseidentity.h"
 
 namespace kib {
 
@@ -16,7 +16,7 @@ std::string Chosen(const FormSlot& slot, const std::string& own, const std::stri
 
 } // namespace
 
-FormDatabase DatabaseOf(const ProjectData& project, const FormSlot& slot, TargetPlatform platform)
+DatabaseIdentity DatabaseOf(const ProjectData& project, const FormSlot& slot, TargetPlatform platform)
 {
     if (platform == TargetPlatform::PocketPc)
         return {{}, slot.databaseType.substr(0, kCodeLength), slot.databaseCreator.substr(0, kCodeLength)};
