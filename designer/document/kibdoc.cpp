@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QFileInfo>
-#include <QSignalBlocker>
 
 #include <algorithm>
 #include <utility>
@@ -80,15 +79,21 @@ void FreeForm(FormSlot& slot)
 CKibDoc::CKibDoc(QObject* parent) : QObject(parent)
 {
     InitializeNewProject();
-    connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { SetModified(!clean); });
+    // Any step, done or undone, may take the project to or away from what its file holds.
+    connect(&undoStack_, &QUndoStack::indexChanged, this, &CKibDoc::CompareWithFile);
 }
 
-CKibDoc::~CKibDoc() = default;
+CKibDoc::~CKibDoc()
+{
+    // The history clears itself as it goes, after the state it would be compared with.
+    undoStack_.disconnect(this);
+}
 
 void CKibDoc::InitializeNewProject()
 {
     data_ = ProjectData::NewProject();
     ForgetObjects();
+    SetModifiedFlag(false);
     undoStack_.clear();
 }
 
@@ -158,15 +163,8 @@ std::optional<int> CKibDoc::InsertForm()
     const int index = static_cast<int>(free - before.begin());
     FormTable after = before;
     MakeNewForm(after[static_cast<std::size_t>(index)]);
-    // A new form alone is no change to save: its properties dialog's OK is. In a saved
-    // project the step becomes the saved state, without the flag going up and down.
-    const bool saved = !modified_;
-    {
-        const QSignalBlocker quiet(undoStack_);
-        ChangeForms(QStringLiteral("Insert Form"), before, after);
-        if (saved)
-            undoStack_.setClean();
-    }
+    // The new form is a change like any other: closing without saving would lose it.
+    ChangeForms(QStringLiteral("Insert Form"), before, after);
     return index;
 }
 
@@ -233,11 +231,19 @@ void CKibDoc::TellSharedDatabases(std::initializer_list<TargetPlatform> platform
 void CKibDoc::SetModifiedFlag(bool modified)
 {
     // A change the history does not hold can never be undone back to the saved state.
-    if (modified)
-        undoStack_.resetClean();
-    else
+    changedOutsideHistory_ = modified;
+    if (!modified) {
+        savedFile_ = Store();
         undoStack_.setClean();
+    }
     SetModified(modified);
+}
+
+void CKibDoc::CompareWithFile()
+{
+    // At the saved step nothing can differ; elsewhere the steps may have come back to it by
+    // another way (a form inserted and deleted again), so the bytes decide.
+    SetModified(changedOutsideHistory_ || (!undoStack_.isClean() && Store() != savedFile_));
 }
 
 void CKibDoc::ChangeApplication(ApplicationField field, const ApplicationFields& fields)
@@ -308,6 +314,8 @@ bool CKibDoc::Load(std::span<const std::uint8_t> bytes, const QString& fileName)
     }
     data_ = std::move(read.data);
     ForgetObjects();
+    // What the file gave is the state a later save is compared with.
+    SetModifiedFlag(false);
     undoStack_.clear();
     return true;
 }
@@ -327,7 +335,6 @@ bool CKibDoc::OpenDocument(const QString& path)
     if (!Load(data, QFileInfo(path).fileName()))
         return false;
     pathName_ = path;
-    SetModifiedFlag(false);
     return true;
 }
 

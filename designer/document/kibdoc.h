@@ -90,9 +90,11 @@ public:
     void TellSharedDatabases(std::initializer_list<TargetPlatform> platforms, std::optional<int> form = std::nullopt,
                              const QString& program = {}) const;
 
+    // Whether the project differs from its file: what a save would write now is not what
+    // the last save or load left, or a change outside the history was made since.
     bool IsModified() const { return modified_; }
-    // A change made outside the undo history, or a save (false). The flag otherwise follows
-    // the history: it clears whenever the steps are undone or redone back to the saved state.
+    // A change made outside the undo history (it counts until the next save), or a save or
+    // load (false), which makes the project as it stands the file's contents.
     void SetModifiedFlag(bool modified = true);
     // The project's one history of changes; its steps change the project when pushed.
     QUndoStack& UndoStack() { return undoStack_; }
@@ -133,6 +135,7 @@ private:
     // false when nothing changed.
     bool ChangeForms(const QString& name, const FormTable& before, const FormTable& after);
     void SetModified(bool modified);
+    void CompareWithFile();
     // `fileName`, when given, is named in the message about a damaged file.
     bool Load(std::span<const std::uint8_t> bytes, const QString& fileName);
     void ForgetObjects();
@@ -142,6 +145,9 @@ private:
     mutable std::array<std::unique_ptr<ObjectTable>, ProjectData::kFormCount> objects_;
     QUndoStack undoStack_;
     bool modified_ = false;
+    bool changedOutsideHistory_ = false;
+    // What Store() gave at the last save or load.
+    std::vector<std::uint8_t> savedFile_;
     bool convertedOnLoad_ = false;
     QString pathName_;
 };

@@ -112,10 +112,8 @@ void AppProperties::CreateControls()
     preview_ = new IconPreview(document_.Data().icon);
     editIcon_ = new QPushButton(QStringLiteral("Edit"));
     editIcon_->setObjectName(QStringLiteral("editIcon"));
-    connect(editIcon_, &QPushButton::clicked, this, [this] {
-        document_.SetModifiedFlag();
-        project_.OpenIconEditor();
-    });
+    // Opening the editor changes nothing; its strokes are what mark the project.
+    connect(editIcon_, &QPushButton::clicked, this, [this] { project_.OpenIconEditor(); });
 
     about_ = new QPlainTextEdit;
     about_->setObjectName(QStringLiteral("aboutText"));

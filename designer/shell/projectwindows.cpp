@@ -32,7 +32,7 @@ ProjectWindows::ProjectWindows(CMainFrame& mainFrame, std::unique_ptr<CKibDoc> d
     : mainFrame_(mainFrame), document_(std::move(document)), title_(FromDesignerText(document_->Data().appName))
 {
     // The main window's title carries the modified marker of the active project.
-    connect(document_.get(), &CKibDoc::modifiedChanged, this, [this] { mainFrame_.UpdateFrameTitle(); });
+    connect(document_.get(), &CKibDoc::modifiedChanged, this, &ProjectWindows::UpdateFrameTitles);
     // Undo and redo rename forms and take them away.
     connect(document_.get(), &CKibDoc::updated, this, [this](int hint) {
         if (hint == CKibDoc::kFormTableChanged)
@@ -78,8 +78,9 @@ ProjectWindows::~ProjectWindows()
 {
     closing_ = true;
     // Windows first: their views show the document's objects to the end.
-    for (const QPointer<CChildFrame>& frame : windows_)
-        delete frame.data();
+    for (const auto* frames : {&windows_, &dropped_})
+        for (const QPointer<CChildFrame>& frame : *frames)
+            delete frame.data();
 }
 
 void ProjectWindows::SetTitle(const QString& title)
@@ -111,6 +112,8 @@ CChildFrame* ProjectWindows::AddFrame(CChildFrame::Kind kind, std::unique_ptr<QW
 {
     auto* frame = new CChildFrame(*this, kind, std::move(view), formIndex);
     windows_.emplace_back(frame);
+    // Maximizing and restoring a window rewrite the main window's title.
+    connect(frame, &QMdiSubWindow::windowStateChanged, &mainFrame_, &CMainFrame::UpdateFrameTitle);
     mainFrame_.AddChildFrame(frame, size);
     UpdateFrameTitles();
     return frame;
@@ -120,8 +123,12 @@ void ProjectWindows::UpdateFrameTitles()
 {
     std::erase_if(windows_, [](const QPointer<CChildFrame>& frame) { return frame.isNull(); });
     const int count = static_cast<int>(windows_.size());
-    for (int index = 0; index < count; ++index)
-        windows_[static_cast<std::size_t>(index)]->UpdateFrameTitle(title_, count > 1 ? index + 1 : 0, fileLabel_);
+    for (int index = 0; index < count; ++index) {
+        CChildFrame& frame = *windows_[static_cast<std::size_t>(index)];
+        frame.UpdateFrameTitle(title_, count > 1 ? index + 1 : 0, fileLabel_);
+        // A maximized window hands its own flag to the main window's title.
+        frame.setWindowModified(document_->IsModified());
+    }
     mainFrame_.UpdateFrameTitle();
 }
 
@@ -224,6 +231,8 @@ void ProjectWindows::DropFormWindow(int index)
     // Later, as the step may have come from this window's own menu.
     frame->hide();
     FrameClosed(*frame);
+    std::erase_if(dropped_, [](const QPointer<CChildFrame>& gone) { return gone.isNull(); });
+    dropped_.emplace_back(frame);
     frame->deleteLater();
 }
 
@@ -244,9 +253,8 @@ bool ProjectWindows::EditFormProperties(int index)
     FormPropertiesDialog dialog(*slot, data.appName, data.creatorId, &mainFrame_);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    // OK always counts as a change, even when the dialog gave back what it was shown.
-    if (!document_->ChangeForm(index, QStringLiteral("Form Properties"), [&dialog](FormSlot& form) { dialog.StoreInto(form); }))
-        document_->SetModifiedFlag();
+    // OK that gave back what the dialog was shown changes nothing, so it marks nothing.
+    document_->ChangeForm(index, QStringLiteral("Form Properties"), [&dialog](FormSlot& form) { dialog.StoreInto(form); });
     document_->TellSharedDatabases({TargetPlatform::Palm, TargetPlatform::PocketPc}, index);
     return true;
 }

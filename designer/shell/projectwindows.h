@@ -115,6 +115,9 @@ private:
     std::array<QPointer<CChildFrame>, ProjectData::kFormCount> formWindows_;
     // Every window in the order it was opened; the window numbers follow it.
     std::vector<QPointer<CChildFrame>> windows_;
+    // Windows of forms that a step took away, waiting to be deleted; they must not outlive
+    // the project, which their views report to.
+    std::vector<QPointer<CChildFrame>> dropped_;
     bool closing_ = false;
     std::unique_ptr<ProjectLock> lock_;
     FileAccess access_ = FileAccess::Writable;

@@ -50,7 +50,6 @@ CKibView::~CKibView() { ShowReadyStatus(); }
 
 const DisplaySettings& CKibView::Settings() const { return DesignerSettings::Instance().Current(); }
 
-void CKibView::MarkModified() { document_.SetModifiedFlag(); }
 
 bool CKibView::Edit(const QString& name, const CKibDoc::FormChange& change)
 {
@@ -390,13 +389,9 @@ void CKibView::EditProperties(int slot)
 {
     if (!Objects().At(slot))
         return;
-    bool accepted = false;
-    const bool changed = Edit(QStringLiteral("Properties"), [&](ObjectTable& objects, SlotSet&) {
-        accepted = EditObjectProperties(*objects.At(slot), this);
-    });
-    // OK always counts as a change, even when the dialog gave back what it was shown.
-    if (accepted && !changed)
-        MarkModified();
+    // OK that gave back what the dialog was shown makes no step and marks nothing.
+    Edit(QStringLiteral("Properties"),
+         [&](ObjectTable& objects, SlotSet&) { EditObjectProperties(*objects.At(slot), this); });
     if (const FormObject* object = Objects().At(slot))
         ShowObjectStatus(*object);
 }

@@ -85,7 +85,6 @@ private:
     enum class DragMode { None, Band, Moving, Resizing };
 
     const DisplaySettings& Settings() const;
-    void MarkModified();
     // Makes `change` one step of the project's history called `name`, with the selection;
     // false when it did not change the form.
     bool Edit(const QString& name, const CKibDoc::FormChange& change);

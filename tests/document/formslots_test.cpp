@@ -62,20 +62,25 @@ TEST(FormSlots, AFormInsertedIntoAFreedSlotKeepsItsModalAndMainFormFlags)
     EXPECT_EQ(doc.Form(0)->useDefaultValues, 1);
 }
 
-TEST(FormSlots, DeletingMarksModifiedAndInsertingDoesNot)
+// The project is modified exactly while it differs from what was saved or loaded.
+TEST(FormSlots, InsertingAndDeletingMarkModifiedUntilTheProjectIsAsSavedAgain)
 {
     CKibDoc doc;
     QSignalSpy updates(&doc, &CKibDoc::updated);
     QSignalSpy modified(&doc, &CKibDoc::modifiedChanged);
     ASSERT_TRUE(doc.InsertForm());
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_TRUE(doc.DeleteForm(0));
+    EXPECT_FALSE(doc.IsModified()) << "no form, as in the new project";
+    ASSERT_TRUE(doc.InsertForm());
+    doc.SetModifiedFlag(false);
     ASSERT_TRUE(doc.DeleteForm(0));
     EXPECT_TRUE(doc.IsModified());
-    ASSERT_EQ(updates.count(), 2);
-    EXPECT_EQ(updates[0][0].toInt(), CKibDoc::kFormTableChanged);
-    EXPECT_EQ(updates[1][0].toInt(), CKibDoc::kFormTableChanged);
-    ASSERT_EQ(modified.count(), 1);
-    EXPECT_TRUE(modified[0][0].toBool());
+    ASSERT_EQ(updates.count(), 4);
+    for (const auto& update : updates)
+        EXPECT_EQ(update[0].toInt(), CKibDoc::kFormTableChanged);
+    ASSERT_EQ(modified.count(), 5);
+    EXPECT_TRUE(modified[4][0].toBool());
 }
 
 // A form with an open window is refused by the properties window, which says why.
@@ -83,6 +88,7 @@ TEST(FormSlots, ASlotOutsideTheTableIsNotDeleted)
 {
     CKibDoc doc;
     ASSERT_EQ(doc.InsertForm(), 0);
+    doc.SetModifiedFlag(false);
     EXPECT_FALSE(doc.DeleteForm(64));
     EXPECT_FALSE(doc.DeleteForm(-1));
     EXPECT_TRUE(doc.Form(0)->inUse);

@@ -102,14 +102,14 @@ TEST_F(AppPropertiesTest, AnEmptiedAboutFieldKeepsTheTextAndLineBreaksAreNotKept
     EXPECT_EQ(Doc().Data().aboutText.size(), 115u);
 }
 
-TEST_F(AppPropertiesTest, BackupBitAndIconEditButtonMarkTheProject)
+TEST_F(AppPropertiesTest, BackupBitMarksTheProjectAndTheIconEditButtonOpensTheEditor)
 {
     Control<QCheckBox>("backupBit")->click();
     EXPECT_FALSE(Doc().Data().backupBit);
     EXPECT_TRUE(Doc().IsModified());
     Doc().SetModifiedFlag(false);
     Control<QPushButton>("editIcon")->click();
-    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_FALSE(Doc().IsModified()) << "opening the editor changes nothing";
     ASSERT_TRUE(project->IconEditorWindow());
     EXPECT_EQ(project->IconEditorWindow()->size(), ProjectWindows::kIconEditorSize);
     EXPECT_EQ(project->IconEditorWindow()->windowTitle(), "Untitled:2");
@@ -126,6 +126,7 @@ TEST_F(AppPropertiesTest, DeletingRefusesAnOpenFormAndMarksTheProject)
         Frame().RouteCommand(cmd::InsertForm);
         Settle();
     }
+    Doc().SetModifiedFlag(false); // saved with the form
     auto* list = Control<QTableWidget>("formList");
     project->ActivateWindow(project->PropertiesWindow());
     list->selectRow(0);
@@ -160,7 +161,7 @@ TEST_F(AppPropertiesTest, RenamingInTheListRenamesTheOpenWindow)
         Frame().RouteCommand(cmd::InsertForm);
         Settle();
     }
-    EXPECT_FALSE(Doc().IsModified());
+    Doc().SetModifiedFlag(false); // saved with the form
     auto* list = Control<QTableWidget>("formList");
     list->item(0, 0)->setText("Customers");
     EXPECT_EQ(Doc().Form(0)->name, "Customers");

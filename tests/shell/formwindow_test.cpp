@@ -81,6 +81,8 @@ TEST_F(FormWindowTest, UndoAndRedoNameTheirStepAndWorkThroughTheMenu)
     Frame().RouteCommand(cmd::EditRedo);
     Frame().RouteCommand(cmd::EditRedo);
     EXPECT_FALSE(view->Objects().At(0));
+    EXPECT_FALSE(project->Document().IsModified()) << "added and deleted again: the form is as saved";
+    Frame().RouteCommand(cmd::EditUndo);
     EXPECT_TRUE(project->Document().IsModified());
 
     const QList<QKeySequence> redoKeys = Action(cmd::EditRedo)->shortcuts();

@@ -35,10 +35,10 @@ TEST_F(ShellTest, ANewProjectOpensInItsPropertiesWindowUnmodified)
     EXPECT_EQ(project.PropertiesWindow()->findChild<QTableWidget*>("formList")->rowCount(), 0);
 }
 
-TEST_F(ShellTest, InsertFormOpensItsWindowAndPropertiesDialogWhoseOkMarksTheProject)
+TEST_F(ShellTest, InsertFormMarksTheProjectAndOpensItsWindowAndPropertiesDialog)
 {
     ProjectWindows& project = NewProject();
-    bool modifiedBeforeOk = true;
+    bool modifiedBeforeOk = false;
     ModalScript dialog([&](QDialog& d) {
         modifiedBeforeOk = project.Document().IsModified();
         ConfirmFormName(d, "Orders");
@@ -48,10 +48,10 @@ TEST_F(ShellTest, InsertFormOpensItsWindowAndPropertiesDialogWhoseOkMarksTheProj
     ASSERT_TRUE(window);
     EXPECT_EQ(window->View()->size(), window->View()->sizeHint()); // the whole form at its zoom factor
     EXPECT_EQ(Frame().CurrentMenuBar(), MenuBarId::Designer);
-    EXPECT_FALSE(project.Document().IsModified());
+    EXPECT_TRUE(project.Document().IsModified()) << "the file lacks the new form";
     Settle();
     ASSERT_TRUE(dialog.ran());
-    EXPECT_FALSE(modifiedBeforeOk);
+    EXPECT_TRUE(modifiedBeforeOk);
     EXPECT_TRUE(project.Document().IsModified());
     EXPECT_EQ(project.Document().Form(0)->name, "Orders");
     EXPECT_EQ(window->windowTitle(), "Orders");
@@ -71,7 +71,7 @@ TEST_F(ShellTest, InsertedFormsFillTheLowestFreeSlot)
     project.FormWindow(1)->close();
     Settle();
     EXPECT_FALSE(project.FormWindow(1));
-    EXPECT_FALSE(project.Document().IsModified());
+    EXPECT_TRUE(project.Document().IsModified()) << "three forms the file lacks";
     ASSERT_TRUE(project.Document().DeleteForm(1));
     {
         ModalScript cancel([](QDialog& d) { d.reject(); });

@@ -21,6 +21,7 @@ protected:
     {
         kib::DesignerSettings::Instance().Set({});
         EXPECT_EQ(doc.InsertForm(), 0);
+        doc.SetModifiedFlag(false); // saved with its form
         OpenView();
     }
     ~ViewTest() override { kib::DesignerSettings::Instance().Set({}); }
