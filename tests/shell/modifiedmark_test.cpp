@@ -4,7 +4,7 @@
 #include <QWindow>
 
 #include "designer/view/kibview.h"
-#include "shellfixture.h"
+#include "support/shellfixture.h"
 
 using namespace kib;
 
