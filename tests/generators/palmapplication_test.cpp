@@ -175,6 +175,7 @@ TEST_F(PalmGeneration, TheApplicationGetsItsNameIconVersionAndTint)
 
 TEST_F(PalmGeneration, TheAboutTextGainsASpaceWhenNameAndTextTogetherAreEven)
 {
+    doc.SetModifiedFlag(false); // as saved: generating must not mark it
     struct Case {
         std::string appName;
         std::string aboutText;
@@ -384,6 +385,7 @@ TEST_F(PalmGeneration, GenerationWritesNothingIntoTheProject)
     doc.Data().aboutText = "Cd"; // gains a space in the alert only
     SetObjects(doc, 0, [](ObjectTable& table) { AddObject<FieldObject>(table, kBounds, {}, "SORT").sortField = 1; });
     AddObject<LabelObject>(doc.Objects(0), kBounds, "Unsaved", "LBL!");
+    doc.SetModifiedFlag(false); // as saved: generating must not mark it
     const std::vector<std::uint8_t> before = doc.Store();
     const FormSlot slot = *doc.Form(0);
     QTemporaryDir folder;
