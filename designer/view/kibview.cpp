@@ -72,6 +72,9 @@ void CKibView::OnObjectsChanged(int index, const std::optional<SlotSet>& selecti
     if (selection)
         selection_.Set(*selection);
     RefreshForm();
+    // Undo and redo say where the objects they brought back now are.
+    if (selection)
+        ShowSelectionStatus();
 }
 
 void CKibView::Select(const SlotSet& chosen)
@@ -146,6 +149,16 @@ void CKibView::ShowObjectStatus(const FormObject& object)
                            .arg(b.Width())
                            .arg(b.Height())
                            .arg(id));
+}
+
+void CKibView::ShowSelectionStatus()
+{
+    // Of several objects the last speaks, as it does while they are dragged.
+    const std::vector<int> selected = selection_.InOrder();
+    if (selected.empty())
+        ShowReadyStatus();
+    else
+        ShowObjectStatus(*Objects().At(selected.back()));
 }
 
 void CKibView::ShowReadyStatus()

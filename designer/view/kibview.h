@@ -94,6 +94,8 @@ private:
     const ObjectTable& Shown() const { return dragged_ ? *dragged_ : Objects(); }
     void ShowObjectStatus(const FormObject& object);
     void ShowReadyStatus();
+    // The last selected object's place, or "Ready" with nothing selected.
+    void ShowSelectionStatus();
 
     // Mouse and keyboard.
     void SelectAt(QPoint point, bool shift);
@@ -119,7 +121,8 @@ private:
     void RegisterCommands();
     // A new object of the kind as its step; at `where` (view pixels) when it is dropped there.
     void AddObject(const AddableKind& kind, std::optional<QPoint> where = std::nullopt);
-    void AddBitmap(ObjectTable& objects, const BitmapPicture& picture);
+    // Adds the picture and makes it the selection.
+    void AddBitmap(ObjectTable& objects, SlotSet& selection, const BitmapPicture& picture);
     void Copy();
     // What the clipboard holds, as the step `name`: a picture, or objects that become the selection.
     void Paste(const QString& name);

@@ -14,6 +14,15 @@ namespace kib {
 
 namespace {
 
+// `slot`, when there is one, becomes the whole selection.
+void SelectOnly(SlotSet& selection, std::optional<int> slot)
+{
+    if (!slot)
+        return;
+    selection.reset();
+    selection.set(static_cast<std::size_t>(*slot));
+}
+
 template <AlignEdge edge>
 void Align(ObjectTable& objects, const SlotSet& selected)
 {
@@ -68,9 +77,9 @@ void CKibView::RegisterCommands()
                              .checked = [this, &toggle] { return Settings().*toggle.setting; }});
 
     Register(cmd::ImportImage, {.run = [this] {
-                 Edit(QStringLiteral("Import Image"), [this](ObjectTable& objects, SlotSet&) {
+                 Edit(QStringLiteral("Import Image"), [this](ObjectTable& objects, SlotSet& selection) {
                      if (const auto picture = PictureImport::AskAndLoad())
-                         AddBitmap(objects, *picture);
+                         AddBitmap(objects, selection, *picture);
                  });
              }});
     Register(cmd::Delete, {.run = [this] { DeleteSelection(QStringLiteral("Delete")); }});
@@ -100,17 +109,20 @@ void CKibView::RegisterCommands()
 
 void CKibView::AddObject(const AddableKind& kind, std::optional<QPoint> where)
 {
-    Edit(QString::fromLatin1(kind.step), [&](ObjectTable& objects, SlotSet&) {
-        objects.AddNewObject(kind.kind, where ? std::optional(std::pair(where->x(), where->y())) : std::nullopt);
+    // The new object is the selection, so that the keys act on it at once.
+    Edit(QString::fromLatin1(kind.step), [&](ObjectTable& objects, SlotSet& selection) {
+        SelectOnly(selection, objects.AddNewObject(kind.kind, where ? std::optional(std::pair(where->x(), where->y()))
+                                                                    : std::nullopt));
     });
 }
 
-void CKibView::AddBitmap(ObjectTable& objects, const BitmapPicture& picture)
+void CKibView::AddBitmap(ObjectTable& objects, SlotSet& selection, const BitmapPicture& picture)
 {
     const auto slot = objects.Insert(CreateNewObject(ObjectKind::Bitmap));
     if (!slot)
         return; // the form is full
     static_cast<BitmapObject*>(objects.At(*slot))->SetPicture(picture);
+    SelectOnly(selection, slot);
 }
 
 void CKibView::Copy()
@@ -124,7 +136,7 @@ void CKibView::Paste(const QString& name)
     Edit(name, [this](ObjectTable& objects, SlotSet& selection) {
         // A picture wins over copied objects.
         if (const auto picture = ObjectClipboard::Picture()) {
-            AddBitmap(objects, PictureImport::FromImage(*picture));
+            AddBitmap(objects, selection, PictureImport::FromImage(*picture));
             return;
         }
         const auto image = ObjectClipboard::Objects();

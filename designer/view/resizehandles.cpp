@@ -88,8 +88,11 @@ std::optional<ResizeHandle> ResizeHandles::At(const Bounds& bounds, QPoint scree
 void ResizeHandles::Paint(QPainter& painter, const Bounds& bounds, bool onlyCorner) const
 {
     for (ResizeHandle handle : kAll) {
-        if (Shown(bounds, handle))
-            painter.fillRect(Rect(bounds, handle), Qt::black);
+        if (Shown(bounds, handle)) {
+            const QRect rect = Rect(bounds, handle);
+            painter.fillRect(rect, QColor(kEdgeColour));
+            painter.fillRect(rect.adjusted(1, 1, -1, -1), QColor(kFillColour));
+        }
         if (onlyCorner)
             break;
     }

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QRgb>
 
 #include <optional>
 
@@ -21,6 +22,11 @@ public:
     static constexpr ResizeHandle kAll[] = {ResizeHandle::BottomRight, ResizeHandle::TopLeft,  ResizeHandle::Top,
                                             ResizeHandle::TopRight,    ResizeHandle::Right,    ResizeHandle::Bottom,
                                             ResizeHandle::BottomLeft,  ResizeHandle::Left};
+
+    // A saturated blue ringed in white: it stands out from the green screen, from black ink
+    // and from the window around the form.
+    static constexpr QRgb kFillColour = 0x0050F0;
+    static constexpr QRgb kEdgeColour = 0xFFFFFF;
 
     explicit ResizeHandles(int zoom) : zoom_(zoom) {}
 

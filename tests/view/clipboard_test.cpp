@@ -128,7 +128,8 @@ TEST_F(ClipboardTest, APictureOnTheClipboardIsPastedAsABitmapBeforeAnyObjects)
     EXPECT_EQ(bitmap.picture->rowBytes, 800);
     const std::vector<std::uint8_t> firstPixel(bitmap.picture->rows.begin(), bitmap.picture->rows.begin() + 4);
     EXPECT_EQ(firstPixel, (std::vector<std::uint8_t>{0x30, 0x20, 0x10, 0}));
-    EXPECT_TRUE(selected(0)); // the selection is not touched
+    EXPECT_TRUE(selected(1)); // the pasted picture is the selection
+    EXPECT_FALSE(selected(0));
     EXPECT_TRUE(doc.IsModified());
 }
 

@@ -39,7 +39,10 @@ TEST_F(CommandsTest, EachAddCommandPlacesItsKindAboveTheScreenNudgedClearOfTheOt
         EXPECT_EQ(object.text, add.text);
         EXPECT_EQ(object.objectId, add.id);
         EXPECT_EQ(object.slotIndex, slot);
-        EXPECT_FALSE(selected(slot));
+        EXPECT_TRUE(selected(slot)) << "the new object is the selection";
+        if (slot > 0) {
+            EXPECT_FALSE(selected(slot - 1));
+        }
         ++slot;
     }
     EXPECT_TRUE(doc.IsModified());

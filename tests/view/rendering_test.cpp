@@ -9,6 +9,7 @@
 #include "designer/commandids.h"
 #include "designer/objects/drawingtools.h"
 #include "designer/view/formsurface.h"
+#include "designer/view/resizehandles.h"
 
 using namespace kib;
 
@@ -24,6 +25,7 @@ protected:
     const QRgb buttonFace = Colour(view->palette().color(QPalette::Button));
     const QRgb screen = Colour(ScreenGreen);
     static constexpr QRgb black = 0;
+    static constexpr QRgb handle = ResizeHandles::kFillColour;
 };
 
 } // namespace
@@ -68,12 +70,12 @@ TEST_F(RenderingTest, LaterSlotsPaintOverEarlierOnesAndTheSelectedShowTheirHandl
     select({0});
     const QImage shot = Shot();
     EXPECT_EQ(Pixel(shot, 79, 62), screen); // slot 0's right edge lies under slot 1
-    EXPECT_EQ(Pixel(shot, 79, 58), black);
-    EXPECT_EQ(Pixel(shot, 60, 69), black);  // slot 1's left edge over slot 0
-    EXPECT_EQ(Pixel(shot, 77, 67), black);  // the selection's handles lie over every object
+    EXPECT_EQ(Pixel(shot, 79, 55), black);  // clear of the handles, which are drawn last
+    EXPECT_EQ(Pixel(shot, 60, 63), black);  // slot 1's left edge over slot 0
+    EXPECT_EQ(Pixel(shot, 77, 67), handle); // the selection's handles lie over every object
     EXPECT_EQ(Pixel(shot, 77, 75), screen); // slot 1 has no handle
     select({1});
-    EXPECT_EQ(Pixel(Shot(), 97, 77), black);
+    EXPECT_EQ(Pixel(Shot(), 97, 77), handle);
 }
 
 TEST_F(RenderingTest, ASelectedObjectShowsEightHandlesButItsPrintedPictureNone)
@@ -86,7 +88,8 @@ TEST_F(RenderingTest, ASelectedObjectShowsEightHandlesButItsPrintedPictureNone)
     // Inside each corner and at the middle of each edge.
     const QPoint handles[] = {{42, 52}, {70, 52}, {97, 52}, {97, 65}, {97, 77}, {70, 77}, {42, 77}, {42, 65}};
     for (const QPoint& p : handles) {
-        EXPECT_EQ(Pixel(shot, p.x(), p.y()), black) << p.x() << "," << p.y();
+        EXPECT_EQ(Pixel(shot, p.x(), p.y()), handle) << p.x() << "," << p.y();
+        EXPECT_NE(handle, screen);
         EXPECT_EQ(Pixel(printed, p.x(), p.y()), screen) << p.x() << "," << p.y();
     }
 }

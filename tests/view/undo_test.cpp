@@ -140,6 +140,10 @@ TEST_F(UndoTest, ADragOfManyMovesIsOneStep)
     history().undo();
     EXPECT_EQ(at(0).bounds, (Bounds{30, 40, 60, 52}));
     EXPECT_EQ(at(1).bounds, (Bounds{70, 60, 110, 72}));
+    // The status bar tells where the last selected object is back, and where redo puts it.
+    EXPECT_TRUE(lastStatus().startsWith(QStringLiteral("x: 50 y: 40 "))) << lastStatus().toStdString();
+    history().redo();
+    EXPECT_TRUE(lastStatus().startsWith(QStringLiteral("x: 89 y: 40 "))) << lastStatus().toStdString();
 }
 
 TEST_F(UndoTest, UndoingAPasteOfAFullFormIsOneStep)
