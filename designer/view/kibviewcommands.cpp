@@ -1,10 +1,15 @@
 #include "kibview.h"
 
+#include <QStringList>
+
 #include "designer/addablekinds.h"
+#include "designer/appcaption.h"
 #include "designer/commandids.h"
 #include "designer/objects/bitmapobject.h"
 #include "designer/objects/objectfactory.h"
 #include "designersettings.h"
+#include "framework/messageservice.h"
+#include "framework/windows1252.h"
 #include "objectarrangement.h"
 #include "objectclipboard.h"
 #include "pictureimport.h"
@@ -13,6 +18,26 @@
 namespace kib {
 
 namespace {
+
+// The field IDs of pasted objects that an object of the form outside `pasted` already has.
+QStringList IdsHeldElsewhere(const ObjectTable& objects, const SlotSet& pasted)
+{
+    QStringList shared;
+    for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot) {
+        const FormObject* object = objects.At(slot);
+        if (!object || !pasted.test(static_cast<std::size_t>(slot)) || object->objectId.empty())
+            continue;
+        for (int other = 0; other < ObjectTable::kSlotCount; ++other) {
+            const FormObject* held = objects.At(other);
+            if (held && !pasted.test(static_cast<std::size_t>(other)) && held->objectId == object->objectId) {
+                shared.append(framework::FromWindows1252(object->objectId));
+                break;
+            }
+        }
+    }
+    shared.removeDuplicates();
+    return shared;
+}
 
 // `slot`, when there is one, becomes the whole selection.
 void SelectOnly(SlotSet& selection, std::optional<int> slot)
@@ -133,7 +158,8 @@ void CKibView::Copy()
 
 void CKibView::Paste(const QString& name)
 {
-    Edit(name, [this](ObjectTable& objects, SlotSet& selection) {
+    QStringList shared;
+    Edit(name, [this, &shared](ObjectTable& objects, SlotSet& selection) {
         // A picture wins over copied objects.
         if (const auto picture = ObjectClipboard::Picture()) {
             AddBitmap(objects, selection, PictureImport::FromImage(*picture));
@@ -146,9 +172,18 @@ void CKibView::Paste(const QString& name)
         // form takes nothing in, and is then no different from before: no step.
         selection.reset();
         ShowReadyStatus();
-        if (const auto pasted = objects.LoadFormImage(&*image, Placement::NudgedClear))
+        if (const auto pasted = objects.LoadFormImage(&*image, Placement::NudgedClear)) {
             selection = *pasted;
+            shared = IdsHeldElsewhere(objects, *pasted);
+        }
     });
+    // Two controls of one form with one field ID would show and store one value.
+    if (!shared.isEmpty())
+        framework::ShowMessage(QStringLiteral("Other objects of this form already have the field ID %1 that the pasted "
+                                              "objects have. Give the pasted objects IDs of their own in their "
+                                              "properties, unless they are meant to show the same value.")
+                                   .arg(shared.join(QStringLiteral(", "))),
+                               QString::fromLatin1(kAppCaption), framework::MessageIcon::Information);
 }
 
 void CKibView::DeleteSelection(const QString& name)

@@ -133,6 +133,28 @@ TEST_F(ClipboardTest, APictureOnTheClipboardIsPastedAsABitmapBeforeAnyObjects)
     EXPECT_TRUE(doc.IsModified());
 }
 
+TEST_F(ClipboardTest, PastingAFieldIdTheFormAlreadyHasSaysSo)
+{
+    place({30, 40, 60, 50});
+    place({30, 60, 60, 70});
+    at(0).objectId = "NAME";
+    select({0, 1}); // the second has no ID, and says nothing
+    view->OnCommand(cmd::EditCopy);
+    messages->clear();
+    view->OnCommand(cmd::EditPaste);
+    ASSERT_NE(objects().At(3), nullptr);
+    ASSERT_EQ(messages->messages().size(), 1u);
+    EXPECT_TRUE(messages->messages()[0].text.contains(QStringLiteral("field ID NAME "))) << messages->messages()[0].text.toStdString();
+
+    // Into another form the IDs are new: nothing to say.
+    ASSERT_EQ(doc.InsertForm(), 1);
+    CKibView other(doc, 1);
+    messages->clear();
+    other.OnCommand(cmd::EditPaste);
+    ASSERT_NE(other.Objects().At(0), nullptr);
+    EXPECT_TRUE(messages->messages().empty());
+}
+
 TEST_F(ClipboardTest, RefusedClipboardDataPastesNothing)
 {
     place({30, 40, 60, 50});
