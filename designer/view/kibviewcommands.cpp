@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <set>
+#include <string>
+
 #include "designer/addablekinds.h"
 #include "designer/appcaption.h"
 #include "designer/commandids.h"
@@ -22,19 +25,15 @@ namespace {
 // The field IDs of pasted objects that an object of the form outside `pasted` already has.
 QStringList IdsHeldElsewhere(const ObjectTable& objects, const SlotSet& pasted)
 {
+    std::set<std::string> held;
+    for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot)
+        if (const FormObject* object = objects.At(slot); object && !pasted.test(static_cast<std::size_t>(slot)))
+            held.insert(object->objectId);
     QStringList shared;
-    for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot) {
-        const FormObject* object = objects.At(slot);
-        if (!object || !pasted.test(static_cast<std::size_t>(slot)) || object->objectId.empty())
-            continue;
-        for (int other = 0; other < ObjectTable::kSlotCount; ++other) {
-            const FormObject* held = objects.At(other);
-            if (held && !pasted.test(static_cast<std::size_t>(other)) && held->objectId == object->objectId) {
-                shared.append(framework::FromWindows1252(object->objectId));
-                break;
-            }
-        }
-    }
+    for (int slot = 0; slot < ObjectTable::kSlotCount; ++slot)
+        if (const FormObject* object = objects.At(slot); object && pasted.test(static_cast<std::size_t>(slot)) &&
+                                                         !object->objectId.empty() && held.contains(object->objectId))
+            shared.append(framework::FromWindows1252(object->objectId));
     shared.removeDuplicates();
     return shared;
 }
