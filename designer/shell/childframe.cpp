@@ -1,6 +1,7 @@
 #include "childframe.h"
 
 #include <QCloseEvent>
+#include <QScrollArea>
 
 #include "pictures.h"
 #include "projectwindows.h"
@@ -15,8 +16,8 @@ CChildFrame::CChildFrame(ProjectWindows& project, Kind kind, std::unique_ptr<QWi
     // Screen readers announce the window's content by the window's title, without the
     // modified marker.
     connect(this, &QWidget::windowTitleChanged, this, [this](const QString& title) {
-        if (widget())
-            widget()->setAccessibleName(QString(title).remove(QStringLiteral("[*]")));
+        if (QWidget* view = View())
+            view->setAccessibleName(QString(title).remove(QStringLiteral("[*]")));
     });
 }
 
@@ -26,11 +27,17 @@ CChildFrame::~CChildFrame()
     delete widget();
 }
 
-QWidget* CChildFrame::View() const { return widget(); }
+QWidget* CChildFrame::View() const
+{
+    // A window whose content scrolls shows its view inside the scrolling area.
+    if (const auto* scroller = qobject_cast<QScrollArea*>(widget()))
+        return scroller->widget();
+    return widget();
+}
 
 framework::CommandTarget* CChildFrame::ViewCommands() const
 {
-    return dynamic_cast<framework::CommandTarget*>(widget());
+    return dynamic_cast<framework::CommandTarget*>(View());
 }
 
 void CChildFrame::SetFrameCommands(std::unique_ptr<framework::CommandTarget> commands)

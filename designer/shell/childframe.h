@@ -29,7 +29,8 @@ public:
     Kind FrameKind() const { return kind_; }
     int FormIndex() const { return formIndex_; }
 
-    // The window's content, and the commands it handles when it is one of ours.
+    // The window's view (inside its scrolling area where it has one), and the commands it
+    // handles when it is one of ours.
     QWidget* View() const;
     framework::CommandTarget* ViewCommands() const;
     // Commands the frame handles for its window after the view and the project.

@@ -13,8 +13,8 @@ namespace kib {
 
 class CKibDoc;
 
-// The one place that makes the content of a form's window: a widget that is also a
-// framework::CommandTarget and shows the form's objects as the document holds them.
+// The one place that makes the content of a form's window: a scrolling area around a view
+// that is also a framework::CommandTarget and shows the form's objects as the document holds them.
 std::unique_ptr<QWidget> CreateFormDesignerWidget(CKibDoc& document, int formIndex);
 
 // Enlarges the form as far as `area` allows and sizes its window to it.

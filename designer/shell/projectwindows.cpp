@@ -196,7 +196,7 @@ void ProjectWindows::OpenFormWindow(int index)
         [this](const QPoint& globalPos) { mainFrame_.ShowDesignerPopupMenu(globalPos); },
         [this] { mainFrame_.UpdateCommandStates(); });
     CChildFrame* frame = AddFrame(CChildFrame::Kind::Form, std::move(view), index, kFormWindowSize);
-    FitFormDesignerWidget(*frame->View(), mainFrame_.MdiArea().viewport()->size() - (frame->size() - frame->View()->size()));
+    FitFormDesignerWidget(*frame->widget(), mainFrame_.MdiArea().viewport()->size() - (frame->size() - frame->widget()->size()));
     frame->SetFrameCommands(std::make_unique<FormWindowCommands>(*this, index));
     formWindows_[static_cast<std::size_t>(index)] = frame;
     SetFormWindowTitle(index, FromDesignerText(slot->name));

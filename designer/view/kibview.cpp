@@ -1,11 +1,10 @@
 #include "kibview.h"
 
+#include <QAbstractScrollArea>
 #include <QKeyEvent>
-#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -108,31 +107,17 @@ void CKibView::SetZoom(int factor)
     if (factor == zoom_)
         return;
     zoom_ = factor;
-    emit zoomChanged(zoom_);
     updateGeometry();
-    FitWindowToForm();
+    emit zoomChanged(zoom_);
     update();
 }
 
-void CKibView::FitWindowToForm()
+QSize CKibView::WindowArea() const
 {
-    // The window follows the form's size as far as the main window's area allows.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        QSize wanted = frame->size() - size() + sizeHint();
-        if (const QWidget* area = frame->parentWidget())
-            wanted = wanted.boundedTo(area->size());
-        frame->resize(wanted);
-    }
-}
-
-void CKibView::FitInto(QSize area)
-{
-    int factor = FittingZoom(area);
-    // Today's wide screens make a stamp of the form at factor 1.
-    if (const QScreen* display = screen(); display && display->geometry().width() > 1600)
-        factor = std::max(factor, 2);
-    SetZoom(factor);
-    FitWindowToForm(); // also when the factor stays
+    const QWidget* shown = parentWidget(); // a scrolling area's viewport
+    if (const auto* scroller = qobject_cast<const QAbstractScrollArea*>(shown ? shown->parentWidget() : nullptr))
+        return scroller->contentsRect().size(); // as if no scroll bar took room
+    return size();
 }
 
 // ---- Status texts
@@ -455,6 +440,18 @@ void CKibView::SelectNext(bool backwards)
     selection_.Add(chosen);
     ShowObjectStatus(*Objects().At(chosen));
     RefreshForm();
+    RevealSelection();
+}
+
+void CKibView::RevealSelection()
+{
+    QRect part;
+    for (const FormObject* object : ObjectsIn(Objects(), selection_.Slots())) {
+        const QRect bounds = object->bounds.ToQRect();
+        part |= QRect(bounds.topLeft() * zoom_, bounds.size() * zoom_);
+    }
+    if (!part.isEmpty())
+        emit revealRequested(part);
 }
 
 bool CKibView::event(QEvent* event)
@@ -530,6 +527,7 @@ void CKibView::keyPressEvent(QKeyEvent* event)
     const bool resize = event->modifiers().testFlag(Qt::ShiftModifier);
     Edit(resize ? QStringLiteral("Resize") : QStringLiteral("Move"),
          [&](ObjectTable& objects, SlotSet&) { MoveOrResizeSelected(objects, dx, dy, resize); });
+    RevealSelection();
 }
 
 } // namespace kib

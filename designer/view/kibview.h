@@ -54,9 +54,9 @@ public:
     void SetZoom(int factor);
     // The largest factor at which the whole surface fits into `area`.
     static int FittingZoom(QSize area);
-    // Opens at the largest factor that fits `area` (at least 2 on screens wider than 1600
-    // pixels) and sizes the window to the form.
-    void FitInto(QSize area);
+    // The room the window gives the form: that of the scrolling area around the view, else
+    // the view's own size.
+    QSize WindowArea() const;
     // The view's pixel under a point of the widget.
     QPoint ToView(QPoint widgetPoint) const;
 
@@ -67,6 +67,9 @@ signals:
     void popupMenuRequested(const QPoint& globalPos);
     // The factor changed, and with it which zoom commands can be used.
     void zoomChanged(int factor);
+    // The keyboard moved or chose the selection: the part of the view (in its own pixels)
+    // that should be in sight.
+    void revealRequested(const QRect& part);
 
 protected:
     bool event(QEvent* event) override;
@@ -111,6 +114,7 @@ private:
     void SelectAll();
     // Tab: the selection goes to the next object in slot order, Shift+Tab to the one before.
     void SelectNext(bool backwards);
+    void RevealSelection();
     void EditFirstSelected();
     // The object's properties dialog; its OK is one step.
     void EditProperties(int slot);
@@ -128,7 +132,6 @@ private:
     void Paste(const QString& name);
     void DeleteSelection(const QString& name);
     void ToggleSetting(bool DisplaySettings::*setting);
-    void FitWindowToForm();
 
     CKibDoc& document_;
     int formIndex_;

@@ -124,7 +124,7 @@ void CKibView::RegisterCommands()
     Register(cmd::ZoomIn, {.run = [this] { SetZoom(zoom_ + 1); }, .enabled = [this] { return zoom_ < kMaxZoom; }});
     Register(cmd::ZoomOut, {.run = [this] { SetZoom(zoom_ - 1); }, .enabled = [this] { return zoom_ > kMinZoom; }});
     Register(cmd::ZoomActualSize, {.run = [this] { SetZoom(1); }});
-    Register(cmd::ZoomFit, {.run = [this] { SetZoom(FittingZoom(size())); }});
+    Register(cmd::ZoomFit, {.run = [this] { SetZoom(FittingZoom(WindowArea())); }});
     Register(cmd::FilePrint,
              {.run = [this] { kib::PrintWithDialog(*this, [this](QPrinter& printer) { Print(printer); }); }});
     Register(cmd::FilePrintPreview,

@@ -1,11 +1,15 @@
 #include <QAction>
 #include <QMdiArea>
+#include <QScrollBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QTest>
 
+#include "designer/objects/objectfactory.h"
 #include "designer/shell/commandactions.h"
+#include "designer/shell/statuspanes.h"
+#include "designer/view/formcanvas.h"
 #include "designer/view/kibview.h"
 #include "support/shellfixture.h"
 
@@ -94,15 +98,59 @@ TEST_F(FormWindowTest, UndoAndRedoNameTheirStepAndWorkThroughTheMenu)
 
 TEST_F(FormWindowTest, TheViewMenuZoomsTheActiveFormAndItsWindowFollows)
 {
+    const QSize opened = project->FormWindow(0)->size();
     Frame().RouteCommand(cmd::ZoomActualSize);
     EXPECT_EQ(view->Zoom(), 1);
     const QSize small = project->FormWindow(0)->size();
+    EXPECT_EQ(small, opened) << "a smaller form leaves the window as large as it is";
     Frame().RouteCommand(cmd::ZoomIn);
-    EXPECT_EQ(view->Zoom(), 2);
+    Frame().RouteCommand(cmd::ZoomIn);
+    Frame().RouteCommand(cmd::ZoomIn);
+    EXPECT_EQ(view->Zoom(), 4);
     const QSize larger = project->FormWindow(0)->size();
     EXPECT_GT(larger.width(), small.width());
     EXPECT_GT(larger.height(), small.height());
     EXPECT_TRUE(MenuTexts(QStringLiteral("&View")).contains(QStringLiteral("S&nap to Grid")));
+}
+
+TEST_F(FormWindowTest, AtEightTimesInASmallMainWindowTheWheelReachesTheLastPalmPixelAndAClickSelectsThere)
+{
+    Frame().showNormal();
+    Frame().resize(1024, 768);
+    Settle();
+    const auto slot = view->Objects().Insert(CreateNewObject(ObjectKind::CheckBox));
+    view->Objects().At(*slot)->bounds = {170, 170, 180, 180}; // its last pixel the screen's last
+    view->RefreshForm();
+    while (view->Zoom() < CKibView::kMaxZoom)
+        ASSERT_TRUE(Frame().RouteCommand(cmd::ZoomIn));
+    CChildFrame* frame = project->FormWindow(0);
+    const QWidget* area = Frame().MdiArea().viewport();
+    EXPECT_TRUE(QRect(QPoint(0, 0), area->size()).contains(frame->geometry())) << "the close button in reach";
+
+    auto* canvas = qobject_cast<FormCanvas*>(frame->widget());
+    ASSERT_TRUE(canvas);
+    // From the top left, as a user would: the wheel down until the screen's last Palm pixel
+    // comes into sight, then with Shift to the right.
+    canvas->horizontalScrollBar()->setValue(0);
+    canvas->verticalScrollBar()->setValue(0);
+    const QPoint last = QPoint(179, 179) * 8 + QPoint(4, 4);
+    const auto shown = [&] { return view->mapTo(canvas->viewport(), last); };
+    const auto turn = [&](Qt::KeyboardModifiers keys) {
+        QWheelEvent wheel(QPointF(300, 300), view->mapToGlobal(QPointF(300, 300)), {}, {0, -120}, Qt::NoButton, keys,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &wheel);
+    };
+    for (int notch = 0; notch < 100 && shown().y() >= canvas->viewport()->height(); ++notch)
+        turn(Qt::NoModifier);
+    for (int notch = 0; notch < 100 && shown().x() >= canvas->viewport()->width(); ++notch)
+        turn(Qt::ShiftModifier);
+    ASSERT_TRUE(canvas->viewport()->rect().contains(shown()));
+    EXPECT_GT(canvas->verticalScrollBar()->value(), 0);
+    EXPECT_GT(canvas->horizontalScrollBar()->value(), 0);
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, last);
+    EXPECT_TRUE(view->Selected().Contains(*slot));
+    EXPECT_TRUE(Frame().Status().Message().startsWith("x: 150 y: 150  |  w: 10  h: 10"))
+        << Frame().Status().Message().toStdString();
 }
 
 TEST_F(FormWindowTest, EnterOnAFormsRowOpensItsWindow)

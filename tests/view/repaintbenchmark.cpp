@@ -1,15 +1,21 @@
-// How long the designer takes to repaint a full form of 64 objects at each zoom factor, and
-// to undo a paste of 64 objects. Run build-test/tests/view_benchmark by hand for the figures
-// (a frame at factor 8 should stay well below 16 ms); CTest only checks that it runs.
+// How long the designer takes to repaint a full form of 64 objects at each zoom factor, to
+// follow a drag in a scrolled window at factor 8, and to undo a paste of 64 objects. Run
+// build-test/tests/view_benchmark by hand for the figures (a frame at factor 8, and a drag's
+// step, should stay well below 16 ms); CTest only checks that it runs.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QUndoStack>
+
+#include <memory>
 
 #include "designer/commandids.h"
 #include "designer/document/kibdoc.h"
 #include "designer/objects/objectfactory.h"
+#include "designer/view/formcanvas.h"
 #include "designer/view/kibview.h"
 
 namespace {
@@ -48,6 +54,39 @@ void BM_RepaintFullForm(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RepaintFullForm)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+
+void SendMouse(QWidget& target, QEvent::Type type, QPoint at)
+{
+    QMouseEvent event(type, at, target.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &event);
+}
+
+// Each step moves the selection by a Palm pixel and paints what is in sight, as a drag does.
+void BM_DragInAScrolledWindowAtFactor8(benchmark::State& state)
+{
+    kib::CKibDoc document;
+    document.InsertForm();
+    kib::FormCanvas canvas(std::make_unique<kib::CKibView>(document, 0));
+    kib::CKibView& view = canvas.View();
+    Fill(view);
+    canvas.resize(1024, 768);
+    canvas.show();
+    view.SetZoom(8);
+    // In sight: the middle of the Palm screen.
+    canvas.horizontalScrollBar()->setValue(100 * 8 - 512);
+    canvas.verticalScrollBar()->setValue(100 * 8 - 384);
+    const QPoint grab = QPoint(100 + 5, 90 + 5) * 8; // on an object in the middle
+    SendMouse(view, QEvent::MouseButtonPress, grab);
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 32;
+        SendMouse(view, QEvent::MouseMove, grab + QPoint(step, step / 2) * 8);
+        view.repaint();
+    }
+    SendMouse(view, QEvent::MouseButtonRelease, grab);
+}
+BENCHMARK(BM_DragInAScrolledWindowAtFactor8)->Unit(benchmark::kMillisecond);
 
 void BM_UndoPasteOf64Objects(benchmark::State& state)
 {
