@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QUndoStack>
+#include <QWindow>
 
 #include <memory>
 
@@ -72,6 +73,9 @@ void BM_DragInAScrolledWindowAtFactor8(benchmark::State& state)
     Fill(view);
     canvas.resize(1024, 768);
     canvas.show();
+    // Painting starts once the window system shows the window.
+    for (int wait = 0; wait < 1000 && !canvas.windowHandle()->isExposed(); ++wait)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
     view.SetZoom(8);
     // In sight: the middle of the Palm screen.
     canvas.horizontalScrollBar()->setValue(100 * 8 - 512);
@@ -85,6 +89,8 @@ void BM_DragInAScrolledWindowAtFactor8(benchmark::State& state)
         view.repaint();
     }
     SendMouse(view, QEvent::MouseButtonRelease, grab);
+    if (document.UndoStack().undoText() != QStringLiteral("Move"))
+        state.SkipWithError("the drag moved nothing");
 }
 BENCHMARK(BM_DragInAScrolledWindowAtFactor8)->Unit(benchmark::kMillisecond);
 
