@@ -209,6 +209,17 @@ TEST_F(ShellTest, TheInstalledHelpDescribesEveryMenuCommand)
         EXPECT_TRUE(text.contains(QString::fromLatin1(command))) << command;
 }
 
+TEST_F(ShellTest, TheInstalledHelpDescribesScrollingAndEveryKeyOfAFormWindow)
+{
+    QFile page(PROGRAM_BIN_DIR "/kib.html");
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    for (const char* topic : {"<b>Scrolling.</b>", "Arrow keys", "Shift+arrow keys", "Tab, Shift+Tab", "Enter",
+                              "Page Up, Page Down", "Space (held down)", "Shift with the mouse wheel",
+                              "Ctrl with the mouse wheel", "middle mouse button", "scrolls on by itself"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(topic))) << topic;
+}
+
 TEST_F(ShellTest, TheInstalledHelpDescribesEveryDialogAndFile)
 {
     QFile page(PROGRAM_BIN_DIR "/kib.html");

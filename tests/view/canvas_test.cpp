@@ -225,6 +225,13 @@ TEST_F(CanvasTest, TheKeyboardKeepsTheSelectionInSight)
     EXPECT_EQ(view->Objects().At(0)->bounds.left, kCornerLeft + 40);
     const QRect after(inView({0, 0}), canvas->viewport()->size());
     EXPECT_TRUE(after.contains(view->Objects().At(0)->bounds.ToQRect().topRight() * 8));
+
+    // Page Down and Page Up scroll by the window's height.
+    scrollTo({0, 0});
+    QTest::keyClick(view, Qt::Key_PageDown);
+    EXPECT_EQ(offset().y(), down().pageStep());
+    QTest::keyClick(view, Qt::Key_PageUp);
+    EXPECT_EQ(offset().y(), 0);
 }
 
 TEST_F(CanvasTest, ScrolledAtEightTimesAClickSelectsByPalmPixels)
