@@ -16,8 +16,11 @@ CChildFrame::CChildFrame(ProjectWindows& project, Kind kind, std::unique_ptr<QWi
     // Screen readers announce the window's content by the window's title, without the
     // modified marker.
     connect(this, &QWidget::windowTitleChanged, this, [this](const QString& title) {
-        if (QWidget* view = View())
-            view->setAccessibleName(QString(title).remove(QStringLiteral("[*]")));
+        const QString name = QString(title).remove(QStringLiteral("[*]"));
+        // The content, and the view inside it that takes the focus where the content scrolls.
+        for (QWidget* shown : {widget(), View()})
+            if (shown)
+                shown->setAccessibleName(name);
     });
 }
 

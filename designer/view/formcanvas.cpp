@@ -59,8 +59,6 @@ FormCanvas::FormCanvas(std::unique_ptr<CKibView> view, QWidget* parent)
     LayOutView();
 }
 
-FormCanvas::~FormCanvas() = default;
-
 QPoint FormCanvas::ScrollOffset() const { return {horizontalScrollBar()->value(), verticalScrollBar()->value()}; }
 
 void FormCanvas::ScrollTo(QPoint offset)

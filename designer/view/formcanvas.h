@@ -25,7 +25,6 @@ class FormCanvas : public QScrollArea {
 
 public:
     explicit FormCanvas(std::unique_ptr<CKibView> view, QWidget* parent = nullptr);
-    ~FormCanvas() override;
 
     CKibView& View() const { return *view_; }
     // Opens at the largest factor that fits `area` (at least 2 on screens wider than 1600

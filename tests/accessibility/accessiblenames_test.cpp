@@ -56,6 +56,9 @@ TEST_F(ShellTest, EveryWindowListFieldAndButtonOfTheDesignerHasAName)
         EXPECT_EQ(AccessibleName(*window), window->windowTitle());
         EXPECT_EQ(AccessibleName(*window->widget()), window->windowTitle());
     }
+    // A form's view, inside its scrolling area, is what takes the focus.
+    for (int form = 0; form < 3; ++form)
+        EXPECT_EQ(AccessibleName(*project->FormWindow(form)->View()), project->FormWindow(form)->windowTitle());
 }
 
 TEST_F(ShellTest, EveryControlOfTheDesignersDialogsHasAName)
