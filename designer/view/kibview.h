@@ -36,6 +36,7 @@ public:
     ~CKibView() override;
 
     int FormIndex() const { return formIndex_; }
+    CKibDoc& Document() const { return document_; }
     // The form's objects, as the document holds them.
     ObjectTable& Objects() const { return document_.Objects(formIndex_); }
     const Selection& Selected() const { return selection_; }
@@ -67,6 +68,8 @@ signals:
     void popupMenuRequested(const QPoint& globalPos);
     // The factor changed, and with it which zoom commands can be used.
     void zoomChanged(int factor);
+    // Other objects are selected (or the selected ones are gone).
+    void selectionChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -133,6 +136,7 @@ private:
     CKibDoc& document_;
     int formIndex_;
     Selection selection_;
+    SlotSet announcedSelection_; // as selectionChanged last told it
     int zoom_ = 1;
     DragMode dragMode_ = DragMode::None;
     ResizeHandle dragHandle_ = ResizeHandle::BottomRight;
