@@ -107,7 +107,7 @@ void PropertiesDock::Refresh()
     stale_ = false;
     refusal_ = nullptr;
     tree_->clear(); // the old editors go once their own signals are over
-    if (!view_) {
+    if (!FollowedView()) {
         summary_->setText(QStringLiteral("No form window is active."));
         return;
     }
@@ -228,9 +228,16 @@ QWidget* PropertiesDock::MakeItemsEditor(const PropertyEntry& entry)
     return editor;
 }
 
+CKibView* PropertiesDock::FollowedView() const
+{
+    // The window of a deleted form stays a moment after its form has gone.
+    const FormSlot* form = view_ ? view_->Document().Form(view_->FormIndex()) : nullptr;
+    return form && form->inUse ? view_.data() : nullptr;
+}
+
 void PropertiesDock::Commit(const PropertyRow& row, const PropertyValue& value)
 {
-    if (!view_)
+    if (!FollowedView())
         return;
     CKibDoc& document = view_->Document();
     const int form = view_->FormIndex();

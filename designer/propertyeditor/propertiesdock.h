@@ -39,6 +39,8 @@ public:
     QString Refusal() const;
 
 private:
+    // The followed view while its form exists; null otherwise.
+    CKibView* FollowedView() const;
     void Refresh();
     void AddRow(const PropertyEntry& entry);
     QWidget* MakeEditor(const PropertyEntry& entry);

@@ -100,6 +100,7 @@ constexpr std::array kMainAccelerators = std::to_array<Accelerator>({
     {EditRedo, "Ctrl+Y"},
     {EditRedo, "Ctrl+Shift+Z"},
     {AppExit, "Ctrl+Q"},
+    {ViewProperties, "F4"},
 });
 
 constexpr std::array kDesignerAccelerators = std::to_array<Accelerator>({

@@ -126,7 +126,11 @@ CMainFrame::CMainFrame() : actions_(new CommandActions(this)), mdiArea_(new QMdi
     UpdateCommandStates();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // The docked window hides as the children go, after this part of the frame has gone.
+    disconnect(propertiesDock_, nullptr, this, nullptr);
+}
 
 void CMainFrame::CreateWindowKeys()
 {
