@@ -96,7 +96,11 @@ void PropertiesDock::ShowView(CKibView* view)
 
 QString PropertiesDock::Summary() const { return summary_->text(); }
 
-QString PropertiesDock::Refusal() const { return refusal_ ? refusal_->text(0) : QString(); }
+QString PropertiesDock::Refusal() const
+{
+    const auto* text = refusal_ ? tree_->itemWidget(refusal_, 0)->findChild<QLabel*>(QStringLiteral("refusal")) : nullptr;
+    return text ? text->text() : QString();
+}
 
 void PropertiesDock::Refresh()
 {
@@ -266,12 +270,24 @@ void PropertiesDock::ShowRefusal(const PropertyRow& row, const QString& reason)
         QTreeWidgetItem* item = tree_->topLevelItem(index);
         if (item->data(0, kRowRole).value<const void*>() != &row)
             continue;
-        refusal_ = new QTreeWidgetItem({reason});
+        // The reason under the property, across both columns and wrapped, so that it is read whole.
+        refusal_ = new QTreeWidgetItem;
         tree_->insertTopLevelItem(index + 1, refusal_);
         refusal_->setFirstColumnSpanned(true);
-        refusal_->setIcon(0, style()->standardIcon(QStyle::SP_MessageBoxWarning));
-        refusal_->setForeground(0, QColor(Qt::darkRed));
-        refusal_->setToolTip(0, reason);
+        auto* note = new QWidget;
+        auto* layout = new QHBoxLayout(note);
+        layout->setContentsMargins(2, 2, 2, 2);
+        auto* icon = new QLabel;
+        const int side = style()->pixelMetric(QStyle::PM_SmallIconSize);
+        icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(side, side));
+        auto* text = new QLabel(reason);
+        text->setObjectName(QStringLiteral("refusal"));
+        text->setWordWrap(true);
+        text->setStyleSheet(QStringLiteral("color: darkred"));
+        layout->addWidget(icon, 0, Qt::AlignTop);
+        layout->addWidget(text, 1);
+        tree_->setItemWidget(refusal_, 0, note);
+        refusal_->setSizeHint(0, QSize(0, note->heightForWidth(tree_->viewport()->width())));
         if (QWidget* editor = tree_->itemWidget(item, 1))
             editor->setFocus(Qt::OtherFocusReason);
         return;

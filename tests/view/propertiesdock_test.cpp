@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -284,9 +285,12 @@ TEST_F(PropertiesDockTest, ARefusedValueSaysWhyUnderItsPropertyAndChangesNothing
         EXPECT_EQ(history().count(), 0);
         EXPECT_EQ(shown(refusal.property), shownBefore);
         // The reason is the line under the property, not a box to close.
-        const QStringList names = rowNames();
-        EXPECT_EQ(names.indexOf(QString::fromLatin1(refusal.reason)),
-                  names.indexOf(QString::fromLatin1(refusal.property)) + 1);
+        QTreeWidgetItem* under = dock.Tree().itemBelow(row(refusal.property));
+        ASSERT_TRUE(under && dock.Tree().itemWidget(under, 0));
+        const auto* note = dock.Tree().itemWidget(under, 0)->findChild<QLabel*>(QStringLiteral("refusal"));
+        ASSERT_TRUE(note);
+        EXPECT_EQ(note->text(), QString::fromLatin1(refusal.reason));
+        EXPECT_TRUE(note->isVisible());
         EXPECT_TRUE(messages->texts().isEmpty());
         EXPECT_TRUE(selected(slot));
     }
