@@ -143,6 +143,8 @@ void PropertiesDock::AddRow(const PropertyEntry& entry)
         return;
     }
     QWidget* editor = MakeEditor(entry);
+    if (auto* text = qobject_cast<QLineEdit*>(editor) ? qobject_cast<QLineEdit*>(editor) : editor->findChild<QLineEdit*>())
+        framework::ShareUndoKeys(*text, undoKeys_);
     editor->setEnabled(entry.enabled);
     editor->setAccessibleName(QString::fromLatin1(entry.row->name));
     tree_->setItemWidget(item, 1, editor);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "framework/sharedundokeys.h"
 #include "propertysheet.h"
 
 class QLabel;
@@ -30,6 +31,9 @@ public:
     // form window is active.
     void ShowView(CKibView* view);
     CKibView* View() const { return view_; }
+    // The keys of the program's Undo and Redo: they reach the project's history from an edit
+    // of this window that has nothing of its own to undo.
+    void SetUndoKeys(const framework::UndoKeys& keys) { undoKeys_ = keys; }
 
     // The line above the properties: what is selected, or that nothing is.
     QString Summary() const;
@@ -54,6 +58,7 @@ private:
     QLabel* summary_;
     QTreeWidget* tree_;
     QTreeWidgetItem* refusal_ = nullptr;
+    framework::UndoKeys undoKeys_;
     bool stale_ = false; // changed while hidden: shown again, it reads the objects anew
 };
 

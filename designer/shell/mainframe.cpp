@@ -104,6 +104,7 @@ CMainFrame::CMainFrame() : actions_(new CommandActions(this)), mdiArea_(new QMdi
     CreateWindowKeys();
     RegisterCommands();
 
+    propertiesDock_->SetUndoKeys({actions_->Action(cmd::EditUndo)->shortcuts(), actions_->Action(cmd::EditRedo)->shortcuts()});
     CreateToolbars();
     status_ = new StatusPanes(*statusBar());
     CreateMenus();

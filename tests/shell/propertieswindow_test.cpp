@@ -113,6 +113,13 @@ TEST_F(PropertiesWindowTest, TheWindowFollowsTheActiveFormWindowAndForgetsADelet
     EXPECT_EQ(Dock().View(), reopened);
     reopened->Select(SlotSet().set(0));
     EXPECT_EQ(Dock().Summary(), QStringLiteral("1 object selected."));
+
+    // The project closed: its windows and document are gone, and the window says so.
+    project->CloseProject();
+    Settle();
+    EXPECT_EQ(Dock().View(), nullptr);
+    EXPECT_EQ(Dock().Summary(), QStringLiteral("No form window is active."));
+    EXPECT_EQ(Dock().Tree().topLevelItemCount(), 0);
 }
 
 TEST_F(PropertiesWindowTest, AnEditInTheWindowIsAProjectStepUndoneFromTheEditMenu)
@@ -132,7 +139,14 @@ TEST_F(PropertiesWindowTest, AnEditInTheWindowIsAProjectStepUndoneFromTheEditMen
     Frame().UpdateCommandStates();
     EXPECT_EQ(Frame().Actions().Action(cmd::EditUndo)->text().section(QLatin1Char('\t'), 0, 0),
               QStringLiteral("&Undo Text"));
-    Frame().Actions().Action(cmd::EditUndo)->trigger();
+    // Ctrl+Z in the window's fresh edit, which has nothing of its own to undo.
+    const auto again = Dock().Tree().findItems(QStringLiteral("Text"), Qt::MatchExactly, 0);
+    ASSERT_EQ(again.size(), 1);
+    QWidget* fresh = Dock().Tree().itemWidget(again.front(), 1);
+    Frame().activateWindow();
+    QApplication::setActiveWindow(&Frame());
+    fresh->setFocus();
+    QTest::keyClick(fresh, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(views[1]->Objects().At(0)->text, "Unlabled");
     EXPECT_EQ(views[0]->Objects().At(0)->text, "Unlabled");
 }
