@@ -60,9 +60,11 @@ TEST_F(PropertiesWindowTest, ViewPropertiesShowsAndHidesTheWindowWhichStartsHidd
                 view << item->text();
     EXPECT_TRUE(view.contains(ShowProperties()->text()));
 
+    views[1]->Select(SlotSet().set(0)); // while hidden: read when shown
     ShowProperties()->trigger();
     EXPECT_TRUE(Dock().isVisible());
     EXPECT_TRUE(ShowProperties()->isChecked());
+    EXPECT_EQ(Dock().Summary(), QStringLiteral("1 object selected."));
     EXPECT_EQ(Frame().dockWidgetArea(&Dock()), Qt::RightDockWidgetArea);
     ShowProperties()->trigger();
     EXPECT_TRUE(Dock().isHidden());
