@@ -42,6 +42,7 @@ inline constexpr int ZoomOut = 32851;
 inline constexpr int ZoomActualSize = 32852;
 inline constexpr int ZoomFit = 32853;
 inline constexpr int SnapToGrid = 32854;
+inline constexpr int ViewProperties = 32855;
 
 // Window
 inline constexpr int WindowArrange = 57649;

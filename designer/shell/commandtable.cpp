@@ -44,6 +44,7 @@ constexpr std::array kCommands = std::to_array<CommandInfo>({
     // View
     {ViewToolbar, "&Toolbar", "Show or hide the toolbars", true},
     {ViewStatusBar, "&Status Bar", "Show or hide the status bar", true},
+    {ViewProperties, "&Properties\tF4", "Show or hide the properties of the selected objects", true},
     {PalmScreenOn, "PalmScreen On", "Show or hide the Palm screen", true},
     {PalmGridOn, "Palm &Grid On", "Show or hide the grid on the Palm screen", true},
     {LockControls, "&Lock Controls", "Keep the mouse from moving or resizing objects", true},
@@ -99,6 +100,7 @@ constexpr std::array kMainAccelerators = std::to_array<Accelerator>({
     {EditRedo, "Ctrl+Y"},
     {EditRedo, "Ctrl+Shift+Z"},
     {AppExit, "Ctrl+Q"},
+    {ViewProperties, "F4"},
 });
 
 constexpr std::array kDesignerAccelerators = std::to_array<Accelerator>({

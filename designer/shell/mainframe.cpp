@@ -17,7 +17,9 @@
 
 #include "childframe.h"
 #include "designer/addablekinds.h"
+#include "designer/propertyeditor/propertiesdock.h"
 #include "designer/view/designersettings.h"
+#include "designer/view/kibview.h"
 #include "commandactions.h"
 #include "commandtable.h"
 #include "designer/commandids.h"
@@ -88,6 +90,10 @@ CMainFrame::CMainFrame() : actions_(new CommandActions(this)), mdiArea_(new QMdi
         resize(screen->geometry().width(), screen->geometry().height() - 60);
     }
     setCentralWidget(mdiArea_);
+    // Hidden until asked for; the window layout remembers it from then on.
+    propertiesDock_ = new PropertiesDock(this);
+    addDockWidget(Qt::RightDockWidgetArea, propertiesDock_);
+    propertiesDock_->hide();
     setAcceptDrops(true);
     // Closing a window returns to the one used before it, not to whichever was opened first:
     // what the user types next stays in the project they were working on.
@@ -98,6 +104,7 @@ CMainFrame::CMainFrame() : actions_(new CommandActions(this)), mdiArea_(new QMdi
     CreateWindowKeys();
     RegisterCommands();
 
+    propertiesDock_->SetUndoKeys({actions_->Action(cmd::EditUndo)->shortcuts(), actions_->Action(cmd::EditRedo)->shortcuts()});
     CreateToolbars();
     status_ = new StatusPanes(*statusBar());
     CreateMenus();
@@ -109,7 +116,9 @@ CMainFrame::CMainFrame() : actions_(new CommandActions(this)), mdiArea_(new QMdi
         SetStatusMessage(QString::fromLatin1(kReadyMessage));
         UpdateFrameTitle();
         UpdateCommandStates();
+        propertiesDock_->ShowView(ActiveFormView());
     });
+    connect(propertiesDock_, &QDockWidget::visibilityChanged, this, &CMainFrame::UpdateCommandStates);
     // The checked display settings are every form window's.
     connect(&DesignerSettings::Instance(), &DesignerSettings::changed, this, &CMainFrame::UpdateCommandStates);
     connect(indicatorTimer_, &QTimer::timeout, this, [this] { status_->UpdateIndicators(); });
@@ -118,7 +127,11 @@ CMainFrame::CMainFrame() : actions_(new CommandActions(this)), mdiArea_(new QMdi
     UpdateCommandStates();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // The docked window hides as the children go, after this part of the frame has gone.
+    disconnect(propertiesDock_, nullptr, this, nullptr);
+}
 
 void CMainFrame::CreateWindowKeys()
 {
@@ -274,6 +287,13 @@ CChildFrame* CMainFrame::ActiveChild() const
 {
     auto* child = qobject_cast<CChildFrame*>(mdiArea_->currentSubWindow());
     return child && !child->isHidden() ? child : nullptr;
+}
+
+CKibView* CMainFrame::ActiveFormView() const
+{
+    CChildFrame* child = ActiveChild();
+    // Looked for below the frame, wherever the form window places its view.
+    return child && child->FrameKind() == CChildFrame::Kind::Form ? child->findChild<CKibView*>() : nullptr;
 }
 
 QPoint CMainFrame::CascadePosition(QSize size) const
@@ -450,6 +470,8 @@ void CMainFrame::RegisterCommands()
     Register(cmd::ViewToolbar, {.run = showToolbars, .checked = toolbarsShown});
     Register(cmd::ViewStatusBar, {.run = [this] { statusBar()->setVisible(statusBar()->isHidden()); },
                                   .checked = [this] { return !statusBar()->isHidden(); }});
+    Register(cmd::ViewProperties, {.run = [this] { propertiesDock_->setVisible(propertiesDock_->isHidden()); },
+                                   .checked = [this] { return !propertiesDock_->isHidden(); }});
     const auto windows = [this] { return !mdiArea_->subWindowList().isEmpty(); };
     Register(cmd::WindowCascade, {.run = [this] { mdiArea_->cascadeSubWindows(); }, .enabled = windows});
     Register(cmd::WindowTile, {.run = [this] { mdiArea_->tileSubWindows(); }, .enabled = windows});

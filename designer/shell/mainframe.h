@@ -20,6 +20,8 @@ namespace kib {
 
 class CChildFrame;
 class CommandActions;
+class CKibView;
+class PropertiesDock;
 class RecentFileList;
 class StatusPanes;
 
@@ -52,10 +54,13 @@ public:
     StatusPanes& Status() { return *status_; }
     QToolBar* Toolbar(ToolbarId id) const;
     QMenu* DesignerPopupMenu() const { return popupMenu_; }
+    PropertiesDock& Properties() const { return *propertiesDock_; }
     MenuBarId CurrentMenuBar() const { return currentMenu_; }
 
     // The active project window, or null.
     CChildFrame* ActiveChild() const;
+    // The view of the active form window, or null.
+    CKibView* ActiveFormView() const;
     void AddChildFrame(CChildFrame* frame, QSize size);
 
     // Carries out the command through the chain; false when nothing handles it.
@@ -98,6 +103,7 @@ private:
     CommandActions* actions_;
     QAction* closeWindow_ = nullptr;
     QMdiArea* mdiArea_;
+    PropertiesDock* propertiesDock_;
     StatusPanes* status_;
     QMenu* popupMenu_ = nullptr;
     QTimer* indicatorTimer_;

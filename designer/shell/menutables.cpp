@@ -15,7 +15,7 @@ constexpr int S = kSeparator;
 
 std::vector<MenuPopup> ProjectMenus(bool designer)
 {
-    std::vector<int> view{ViewToolbar, ViewStatusBar};
+    std::vector<int> view{ViewToolbar, ViewStatusBar, ViewProperties};
     std::vector<int> edit{EditUndo, EditRedo, S, EditCut, EditCopy, EditPaste, Delete, S, Duplicate, S, ImportImage};
     std::vector<int> insert{InsertForm};
     if (designer) {

@@ -85,6 +85,10 @@ void CKibView::Select(const SlotSet& chosen)
 void CKibView::RefreshForm()
 {
     selection_.KeepExisting(Objects());
+    if (selection_.Slots() != announcedSelection_) {
+        announcedSelection_ = selection_.Slots();
+        emit selectionChanged();
+    }
     update();
 }
 

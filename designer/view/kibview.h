@@ -36,6 +36,7 @@ public:
     ~CKibView() override;
 
     int FormIndex() const { return formIndex_; }
+    CKibDoc& Document() const { return document_; }
     // The form's objects, as the document holds them.
     ObjectTable& Objects() const { return document_.Objects(formIndex_); }
     const Selection& Selected() const { return selection_; }
@@ -70,6 +71,8 @@ signals:
     // The keyboard moved or chose the selection: the part of the view (in its own pixels)
     // that should be in sight.
     void revealRequested(const QRect& part);
+    // Other objects are selected (or the selected ones are gone).
+    void selectionChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -136,6 +139,7 @@ private:
     CKibDoc& document_;
     int formIndex_;
     Selection selection_;
+    SlotSet announcedSelection_; // as selectionChanged last told it
     int zoom_ = 1;
     DragMode dragMode_ = DragMode::None;
     ResizeHandle dragHandle_ = ResizeHandle::BottomRight;

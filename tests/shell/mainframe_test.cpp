@@ -56,12 +56,13 @@ TEST_F(ShellTest, TheMenuBarFollowsTheActiveWindow)
                            "-", "E&xit"}));
     ProjectWindows& project = NewProject();
     EXPECT_EQ(MenuTitles(*Frame().menuBar()), (QStringList{"&File", "&Edit", "&View", "Insert", "&Window", "&Help"}));
-    EXPECT_EQ(ItemTexts(*Popup(*Frame().menuBar(), "&View")), (QStringList{"&Toolbar", "&Status Bar"}));
+    EXPECT_EQ(ItemTexts(*Popup(*Frame().menuBar(), "&View")),
+              (QStringList{"&Toolbar", "&Status Bar", "&Properties\tF4"}));
     project.OpenIconEditor();
     EXPECT_EQ(ItemTexts(*Popup(*Frame().menuBar(), "&View")),
-              (QStringList{"&Toolbar", "&Status Bar", "-", "PalmScreen On", "Palm &Grid On", "&Lock Controls",
-                           "S&nap to Grid", "-", "Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-", "&Actual Size\tCtrl+0",
-                           "&Fit"}));
+              (QStringList{"&Toolbar", "&Status Bar", "&Properties\tF4", "-", "PalmScreen On", "Palm &Grid On",
+                           "&Lock Controls", "S&nap to Grid", "-", "Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-",
+                           "&Actual Size\tCtrl+0", "&Fit"}));
 }
 
 TEST_F(ShellTest, TheTipItemIsAddedToEveryHelpMenuOnceAndNeverToThePopupMenu)

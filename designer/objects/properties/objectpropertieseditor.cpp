@@ -83,6 +83,12 @@ bool ObjectPropertiesEditor::Accept(DialogControls& controls)
 {
     if (!ReadValues(controls) || !object_.ValidateDialog(controls))
         return false;
+    Apply(controls);
+    return true;
+}
+
+void ObjectPropertiesEditor::Apply(DialogControls& controls)
+{
     const int right = relative_ ? right_ + left_ : right_;
     const int bottom = relative_ ? bottom_ + top_ : bottom_;
     object_.objectId = id_;
@@ -91,7 +97,6 @@ bool ObjectPropertiesEditor::Accept(DialogControls& controls)
                       (right > left_ ? right : left_ + kSmallestExtent) + kViewOffset,
                       (bottom > top_ ? bottom : top_ + kSmallestExtent) + kViewOffset};
     object_.OnDialogOk(controls);
-    return true;
 }
 
 void ObjectPropertiesEditor::ReturnPrintDefinition() { object_.printItems = printItems_; }

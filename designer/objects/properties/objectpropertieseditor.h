@@ -32,13 +32,15 @@ public:
     // OK: true when every value was accepted and the object took them. A refused value is
     // reported, gets the focus, and leaves the object as it was.
     bool Accept(DialogControls& controls);
+    // The two halves of OK around the kind's own checks (ValidateDialog): the shared values
+    // as the controls hold them, false after telling the user about the first coordinate that
+    // is not an integer from -160 to 320; then the object takes the values read.
+    bool ReadValues(DialogControls& controls);
+    void Apply(DialogControls& controls);
     // The dialog closes, with OK or Cancel: the object takes the print definition back.
     void ReturnPrintDefinition();
 
 private:
-    // ID, text and the four coordinates as the controls hold them; false after telling the
-    // user about the first coordinate that is not an integer from -160 to 320.
-    bool ReadValues(DialogControls& controls);
     void ShowValues(DialogControls& controls) const;
     void ShowMode(DialogControls& controls) const;
     void ChooseMode(DialogControls& controls, bool relative);

@@ -11,63 +11,96 @@
 #include "designer/objects/properties/controltemplate.h"
 #include "designer/objects/properties/dialogcontrols.h"
 #include "designer/objects/properties/dialogtemplate.h"
+#include "designer/objects/properties/memorydialogcontrols.h"
 #include "designer/objects/properties/fieldtemplate.h"
 #include "designer/objects/properties/popuplisttemplate.h"
 #include "designer/objects/properties/sharedcontrol.h"
 #include "designer/objects/properties/tabletemplate.h"
 
-// Dialog controls without widgets: each control the template declares holds a text, a check
-// state, an enabled state and a list with a selection, as the controls of a Windows dialog
-// would. Lists start with the fixed entries of the template. A control the template does not
-// declare is a mistake in the logic that asks for it, and fails the test.
-class FakeDialogControls : public kib::DialogControls {
+// Dialog controls without widgets, as the property editor keeps them, that also check every
+// control asked for: a control the template does not declare is a mistake in the logic that
+// asks for it, and fails the test. Lists start with the fixed entries of the template.
+class FakeDialogControls : public kib::MemoryDialogControls {
 public:
-    struct Control {
-        std::string text;
-        bool checked = false;
-        bool enabled = true;
-        std::vector<std::string> items;
-        int selection = -1;
-    };
+    using Base = kib::MemoryDialogControls;
 
     explicit FakeDialogControls(int templateNumber)
-        : templateNumber_(templateNumber), declared_(kib::DialogTemplate::DeclaredControls(templateNumber))
+        : Base(templateNumber), templateNumber_(templateNumber),
+          declared_(kib::DialogTemplate::DeclaredControls(templateNumber))
     {
-        kib::DialogTemplate::FillLists(*this, templateNumber);
     }
 
-    std::string Text(kib::ControlId control) const override { return Get(control).text; }
-    void SetText(kib::ControlId control, const std::string& text) override { At(control).text = text; }
-    bool IsChecked(kib::ControlId control) const override { return Get(control).checked; }
-    void SetChecked(kib::ControlId control, bool checked) override { At(control).checked = checked; }
-    void Enable(kib::ControlId control, bool enabled) override { At(control).enabled = enabled; }
+    std::string Text(kib::ControlId control) const override 
+    {
+        Declared(control);
+        return Base::Text(control);
+    }
+    void SetText(kib::ControlId control, const std::string& text) override
+    {
+        Declared(control);
+        Base::SetText(control, text);
+    }
+    bool IsChecked(kib::ControlId control) const override 
+    {
+        Declared(control);
+        return Base::IsChecked(control);
+    }
+    void SetChecked(kib::ControlId control, bool checked) override
+    {
+        Declared(control);
+        Base::SetChecked(control, checked);
+    }
+    void Enable(kib::ControlId control, bool enabled) override
+    {
+        Declared(control);
+        Base::Enable(control, enabled);
+    }
     void SetFocus(kib::ControlId control) override
     {
         Declared(control);
         focus = control;
     }
-    void AddListItem(kib::ControlId control, const std::string& item) override { At(control).items.push_back(item); }
+    void AddListItem(kib::ControlId control, const std::string& item) override
+    {
+        Declared(control);
+        Base::AddListItem(control, item);
+    }
     void RemoveListItem(kib::ControlId control, int index) override
     {
-        Control& list = At(control);
-        list.items.erase(list.items.begin() + index);
-        list.selection = -1;
+        InRange(control, index);
+        Base::RemoveListItem(control, index);
     }
-    int ListCount(kib::ControlId control) const override { return static_cast<int>(Get(control).items.size()); }
+    int ListCount(kib::ControlId control) const override 
+    {
+        Declared(control);
+        return Base::ListCount(control);
+    }
     std::string ListItem(kib::ControlId control, int index) const override
     {
-        return Get(control).items.at(static_cast<std::size_t>(index));
+        InRange(control, index);
+        return Base::ListItem(control, index);
     }
-    int Selection(kib::ControlId control) const override { return Get(control).selection; }
-    // Like a Windows list: an index outside the entries leaves no selection.
+    int Selection(kib::ControlId control) const override 
+    {
+        Declared(control);
+        return Base::Selection(control);
+    }
     void Select(kib::ControlId control, int index) override
     {
-        Control& list = At(control);
-        list.selection = index >= 0 && index < static_cast<int>(list.items.size()) ? index : -1;
+        Declared(control);
+        Base::Select(control, index);
     }
 
-    bool Enabled(kib::ControlId control) const { return Get(control).enabled; }
-    const std::vector<std::string>& Items(kib::ControlId control) const { return Get(control).items; }
+    bool Enabled(kib::ControlId control) const 
+    {
+        Declared(control);
+        return IsEnabled(control);
+    }
+    const std::vector<std::string>& Items(kib::ControlId control) const
+    {
+        Declared(control);
+        return Base::Items(control);
+    }
 
     kib::ControlId focus;
 
@@ -77,20 +110,14 @@ private:
         if (std::find(declared_.begin(), declared_.end(), control) == declared_.end())
             ADD_FAILURE() << "template " << templateNumber_ << " declares no control " << control.Number();
     }
-    Control& At(kib::ControlId control)
+    // The logic asks only for entries a list holds.
+    void InRange(kib::ControlId control, int index) const
     {
         Declared(control);
-        return controls_[control];
-    }
-    const Control& Get(kib::ControlId control) const
-    {
-        Declared(control);
-        static const Control kUntouched;
-        const auto found = controls_.find(control);
-        return found == controls_.end() ? kUntouched : found->second;
+        if (index < 0 || index >= Base::ListCount(control))
+            ADD_FAILURE() << "control " << control.Number() << " holds no entry " << index;
     }
 
     int templateNumber_;
     std::vector<kib::ControlId> declared_;
-    std::map<kib::ControlId, Control> controls_;
 };
