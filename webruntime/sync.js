@@ -8,9 +8,10 @@
 (function (T) {
   const LONGEST_WAIT_MS = 10000; // between two attempts to reach the server
   // Documents asked for and stored at once. A new device pulls the whole database: each batch
-  // costs a round of requests and a checkpoint, so a pull takes large ones. The push after it
-  // passes the pulled changes too (the server has them), so it is not slowed by small ones.
-  const PULL_BATCH = 5000;
+  // costs a round of requests and a checkpoint, so a pull takes large ones, yet not so large
+  // that the first records wait long to be shown. The push after it passes the pulled changes
+  // too (the server has them), so it is not slowed by small ones either.
+  const PULL_BATCH = 2000;
   const PUSH_BATCH = 1000;
   const backOff = (delay) => (delay === 0 ? 1000 : Math.min(delay * 2, LONGEST_WAIT_MS));
   const quietly = (step) => { try { return step(); } catch { return undefined; } };
