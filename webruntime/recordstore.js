@@ -44,9 +44,18 @@
   const notFound = (e) => e && e.status === 404;
   const conflicted = (e) => e && e.status === 409;
   const WRITE_ATTEMPTS = 5;
+  // What the change feed brings: every current revision of a changed document, with its body.
+  const FEED = { style: "all_docs", include_docs: true, conflicts: true };
 
-  // Changes of more records than this at once sort the whole list again.
+  // Changes of more records than this at once are sorted among themselves and merged into
+  // the list in one pass, rather than each put in its place: a pull brings thousands.
   const MANY = 64;
+  function merged(list, arriving) {
+    const out = [];
+    let i = 0, j = 0;
+    while (i < list.length && j < arriving.length) out.push(compare(arriving[j], list[i]) < 0 ? arriving[j++] : list[i++]);
+    return out.concat(list.slice(i), arriving.slice(j));
+  }
 
   class Collection {
     constructor(store, name, sortKey) {
@@ -64,7 +73,11 @@
     // `changes`: record ID -> its new entry, or null for a record that is gone.
     apply(changes) {
       if (changes.size >= MANY) {
-        this.fill(this.records.filter((r) => !changes.has(r.id)).concat([...changes.values()].filter(Boolean)));
+        const arriving = [...changes.values()].filter(Boolean).sort(compare);
+        this.records = merged(this.records.filter((r) => !changes.has(r.id)), arriving);
+        for (const id of changes.keys()) this.byId.delete(id);
+        for (const entry of arriving) this.byId.set(entry.id, entry);
+        ++this.version;
         return;
       }
       for (const [id, entry] of changes) {
@@ -150,7 +163,7 @@
   class RecordStore {
     // `name`: the application's database in the browser; `databases`: [{ name, sortKey }].
     static async open(name, databases, PouchDB = T.localPouch()) {
-      const store = new RecordStore(new PouchDB(name, { auto_compaction: false }), databases);
+      const store = new RecordStore(T.answerMissingQuickly(new PouchDB(name, { auto_compaction: false })), databases);
       await store.serial(() => store.readAll());
       store.follow();
       return store;
@@ -165,7 +178,7 @@
       this.rejected = new Map(); // document ID -> why it is no record of its database
       this.listeners = [];
       this.queue = Promise.resolve();
-      this.pending = new Map(); // IDs the change feed named, not read yet -> their number of leaves
+      this.pending = new Map(); // IDs the change feed named, not taken yet -> { leaves, doc }
       this.timer = null;
       this.seq = 0;
       this.moved = null; // the IDs the records of the previous store were given (storemigration.js)
@@ -216,8 +229,10 @@
       }
     }
 
-    // Record `id` is now `entry` of `collection` (null: it is gone).
+    // Record `id` is now `entry` of `collection` (null: it is gone). What the feed brought of
+    // it before is older than this: it is read again when the feed's changes are taken.
     settle(id, collection, entry) {
+      if (this.pending.has(id)) this.pending.get(id).doc = undefined;
       const changes = new Map();
       this.change(changes, id, collection, entry);
       for (const [c, list] of changes) c.apply(list);
@@ -259,36 +274,44 @@
       if (conflicts.length) this.onConflicts(conflicts);
     }
 
-    // Reads the records `ids` as they are stored now. Gives the changes for the listeners. A
-    // record this page did not have that comes with more than one leaf (`leaves`: ID -> their
-    // number) was deleted here and changed elsewhere: it is back, and the page is told.
-    async readAgain(ids, leaves = new Map()) {
-      const { rows } = await this.db.allDocs({ keys: ids, include_docs: true, conflicts: true });
+    // Reads the records `ids` as they are stored now. Gives the changes for the listeners.
+    readAgain(ids) { return this.take(new Map(ids.map((id) => [id, { leaves: 0 }]))); }
+
+    // Takes in the documents `pending` (ID -> { leaves, doc }; a doc that is null is gone, one
+    // that is undefined is read now). Gives the changes for the listeners. A record this page
+    // did not have that comes with more than one leaf was deleted here and changed elsewhere:
+    // it is back, and the page is told.
+    async take(pending) {
+      const unread = [...pending].filter(([, p]) => p.doc === undefined).map(([id]) => id);
+      if (unread.length) {
+        const { rows } = await this.db.allDocs({ keys: unread, include_docs: true, conflicts: true });
+        for (const row of rows) pending.get(row.key).doc = row.doc ?? null;
+      }
       const changes = new Map();
       const conflicts = [];
-      for (const row of rows) {
-        const id = row.key;
+      for (const [id, { leaves, doc }] of pending) {
         const before = this.home.get(id);
-        const record = row.doc ? this.recordOf(row.doc) : null;
-        if (!row.doc) this.rejected.delete(id);
+        const record = doc ? this.recordOf(doc) : null;
+        if (!doc) this.rejected.delete(id);
         if (!record) {
           if (before) this.change(changes, id, before, null);
           continue;
         }
         const now = record.collection;
-        if (!before && leaves.get(id) > 1) this.returned.push({ collection: now, id });
-        if (before !== now || now.entry(id)?.rev !== row.doc._rev) this.change(changes, id, now, now.entryOf(row.doc, record.bytes));
-        if (row.doc._conflicts) conflicts.push(id);
+        if (!before && leaves > 1) this.returned.push({ collection: now, id });
+        if (before !== now || now.entry(id)?.rev !== doc._rev) this.change(changes, id, now, now.entryOf(doc, record.bytes));
+        if (doc._conflicts) conflicts.push(id);
       }
       for (const [c, list] of changes) c.apply(list);
       if (conflicts.length) this.onConflicts(conflicts);
       return new Map([...changes].map(([c, list]) => [c, new Set(list.keys())]));
     }
 
-    // Follows the database's change feed from where the last read ended: each change read
-    // in a moment, together with those that follow it.
+    // Follows the database's change feed from where the last read ended: each change taken
+    // in a moment, together with those that follow it. The feed brings the documents, so that
+    // a pull of thousands is not read twice.
     follow() {
-      this.feed = this.db.changes({ since: this.seq, live: true, style: "all_docs" });
+      this.feed = this.db.changes({ ...FEED, since: this.seq, live: true });
       this.feed.on("change", (change) => this.note(change));
       this.feed.on("error", () => { /* a closed database; nothing follows */ });
     }
@@ -296,7 +319,8 @@
     note(change) {
       this.seq = Math.max(this.seq, change.seq);
       if (!isRecordId(change.id)) return;
-      this.pending.set(change.id, Math.max(this.pending.get(change.id) ?? 0, change.changes.length));
+      const leaves = Math.max(this.pending.get(change.id)?.leaves ?? 0, change.changes.length);
+      this.pending.set(change.id, { leaves, doc: change.deleted ? null : change.doc });
       // A read fails only when the database was closed under the page: nothing is left to show.
       this.timer ??= setTimeout(() => this.flush().catch(() => {}), 20);
     }
@@ -304,19 +328,20 @@
     // Applies every change stored so far, also those of other tabs that the feed has not
     // heard of yet.
     async catchUp() {
-      const { results } = await this.db.changes({ since: this.seq, style: "all_docs" });
+      const { results } = await this.db.changes({ ...FEED, since: this.seq });
       for (const change of results) this.note(change);
       return this.flush();
     }
 
-    // Applies the changes the feed has named so far.
+    // Applies the changes the feed has brought so far.
     flush() {
       clearTimeout(this.timer);
       this.timer = null;
-      const leaves = new Map(this.pending);
-      this.pending.clear();
-      return this.serial(() => (leaves.size ? this.readAgain([...leaves.keys()], leaves) : null))
-        .then((changed) => this.tell(changed));
+      return this.serial(() => {
+        const pending = this.pending;
+        this.pending = new Map();
+        return pending.size ? this.take(pending) : null;
+      }).then((changed) => this.tell(changed));
     }
 
     tell(changed) {

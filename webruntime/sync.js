@@ -7,6 +7,12 @@
 // in the title bar and in plain words in the Sync dialog.
 (function (T) {
   const LONGEST_WAIT_MS = 10000; // between two attempts to reach the server
+  // Documents asked for and stored at once. A new device pulls the whole database: each batch
+  // costs a round of requests and a checkpoint, so a pull takes large ones, yet not so large
+  // that the first records wait long to be shown. The push after it passes the pulled changes
+  // too (the server has them), so it is not slowed by small ones either.
+  const PULL_BATCH = 2000;
+  const PUSH_BATCH = 1000;
   const backOff = (delay) => (delay === 0 ? 1000 : Math.min(delay * 2, LONGEST_WAIT_MS));
   const quietly = (step) => { try { return step(); } catch { return undefined; } };
 
@@ -53,13 +59,13 @@
     // brings while the pull is still bringing them.
     start() {
       this.stop();
-      const options = { live: true, retry: true, back_off_function: backOff, batch_size: 100 };
-      const pull = this.store.db.replicate.from(this.remote, { ...options, batch_size: 1000 });
+      const options = { live: true, retry: true, back_off_function: backOff };
+      const pull = this.store.db.replicate.from(this.remote, { ...options, batch_size: PULL_BATCH });
       this.replications = [pull];
       this.follow(pull, "pull");
       pull.once("paused", () => {
         if (this.replications?.[0] !== pull) return;
-        const push = this.store.db.replicate.to(this.remote, options);
+        const push = this.store.db.replicate.to(this.remote, { ...options, batch_size: PUSH_BATCH });
         this.replications.push(push);
         this.follow(push, "push");
         push.on("checkpoint", (info) => { if (info.checkpoint !== undefined) this.pushedUpTo(info.checkpoint); });

@@ -13,14 +13,14 @@ namespace kib {
 namespace {
 
 constexpr std::array kScripts{
-    "bytes.js",         "palmtext.js",       "palmdatabase.js",   "formresource.js",   "resources.js",
-    "palmdates.js",     "recordlayout.js",   "inputlimits.js",    "recorddocument.js", "fieldmerge.js",
-    "expression.js",    "recordstore.js",    "storemigration.js", "conflicts.js",      "drafts.js",
-    "pdbfile.js",       "screen.js",         "inputguards.js",    "fieldcontrols.js",  "buttoncontrols.js",
-    "popupcontrol.js",  "tablecontrol.js",   "inkcontrol.js",     "bitmapcontrol.js",  "calculations.js",
-    "formview.js",      "formhistory.js",    "actions.js",        "printing.js",       "messages.js",
-    "conflictbar.js",   "sync.js",           "syncview.js",       "menu.js",           "installation.js",
-    "main.js",
+    "bytes.js",          "palmtext.js",       "palmdatabase.js",     "formresource.js",   "resources.js",
+    "palmdates.js",      "recordlayout.js",   "inputlimits.js",      "recorddocument.js", "fieldmerge.js",
+    "expression.js",     "missingrevisions.js", "recordstore.js",    "storemigration.js", "conflicts.js",
+    "drafts.js",         "pdbfile.js",        "screen.js",           "inputguards.js",    "fieldcontrols.js",
+    "buttoncontrols.js", "popupcontrol.js",   "tablecontrol.js",     "inkcontrol.js",     "bitmapcontrol.js",
+    "calculations.js",   "formview.js",       "formhistory.js",      "actions.js",        "printing.js",
+    "messages.js",       "conflictbar.js",    "sync.js",             "syncview.js",       "menu.js",
+    "installation.js",   "main.js",
 };
 
 QByteArray HashSource(const QByteArray& text)
