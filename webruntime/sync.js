@@ -37,6 +37,9 @@
       this.remote = new PouchDB(address.database, { skip_setup: true });
       this.replications = null;
       this.active = new Set(); // the directions at work
+      // Until the push has caught up once, the writes since its checkpoint are mostly what the
+      // pull just stored: counting them as waiting to be sent would be wrong.
+      this.pushCaughtUp = false;
       this.problems = new Map(); // direction -> { kind, words }
       this.waiting = 0;
       this.refused = new Set(); // records the server would not take, told once each
@@ -59,6 +62,7 @@
     // brings while the pull is still bringing them.
     start() {
       this.stop();
+      this.pushCaughtUp = false;
       const options = { live: true, retry: true, back_off_function: backOff };
       const pull = this.store.db.replicate.from(this.remote, { ...options, batch_size: PULL_BATCH });
       this.replications = [pull];
@@ -67,6 +71,12 @@
         if (this.replications?.[0] !== pull) return;
         const push = this.store.db.replicate.to(this.remote, { ...options, batch_size: PUSH_BATCH });
         this.replications.push(push);
+        push.on("paused", async (error) => {
+          if (error || this.pushCaughtUp || !this.replications?.includes(push)) return;
+          await this.recount(); // the title never shows a count from before the catch-up
+          this.pushCaughtUp = true;
+          this.report();
+        });
         this.follow(push, "push");
         push.on("checkpoint", (info) => { if (info.checkpoint !== undefined) this.pushedUpTo(info.checkpoint); });
         push.on("denied", (e) => this.denied(e));
@@ -196,12 +206,17 @@
     count() {
       this.counting ??= setTimeout(async () => {
         this.counting = null;
-        const { update_seq: seq } = await this.store.db.info();
-        const waiting = Math.max(0, seq - this.pushed());
-        if (waiting === this.waiting) return;
-        this.waiting = waiting;
-        this.report();
+        if (await this.recount()) this.report();
       }, 100);
+    }
+
+    // Reads how many writes the server lacks; true when the number changed.
+    async recount() {
+      const { update_seq: seq } = await this.store.db.info();
+      const waiting = Math.max(0, seq - this.pushed());
+      const changed = waiting !== this.waiting;
+      this.waiting = waiting;
+      return changed;
     }
 
     // { kind, mark, words }: what the title bar and the Sync dialog show.
@@ -211,6 +226,8 @@
       const waiting = this.waiting === 1 ? "1 change waits to be sent." : `${this.waiting} changes wait to be sent.`;
       const more = this.waiting ? ` ${waiting}` : "";
       if (problem) return { kind: problem.kind, mark: MARKS[problem.kind], words: problem.words + more };
+      const catchingUp = this.replications && !this.pushCaughtUp;
+      if (catchingUp) return { kind: "syncing", mark: "\u21bb", words: `Syncing with ${this.address.server}...` };
       if (this.active.size) return { kind: "syncing", mark: "\u21bb", words: `Syncing with ${this.address.server}...${more}` };
       if (this.waiting) return { kind: "waiting", mark: `${this.waiting} waiting`, words: waiting };
       return { kind: "synced", mark: "\u2713", words: `Synced with ${this.address.server}.` };

@@ -243,6 +243,24 @@ class TwoDevices(unittest.TestCase):
         self.assertEqual(a.driver.title, "Inventory")
         self.assertEqual(a.driver.execute_script("return document.documentElement.dataset.state"), "ready")
 
+    def test_a_new_device_counts_nothing_it_pulled_as_waiting_to_be_sent(self):
+        page = self.application(members=["alice"])
+        docs = [{"_id": f"r{n:04}", "database": "InvItems",
+                 "fields": [{"id": "NAME", "type": "AlphaNum", "value": f"Item {n}"}]} for n in range(400)]
+        self.assertEqual(http("POST", f"/{self.database}/_bulk_docs", {"docs": docs})[0], 201)
+        a = self.device(page)
+        a.driver.execute_script(
+            "window.seenStates = [];"
+            "const m = document.querySelector('.palm-sync-state');"
+            "new MutationObserver(() => seenStates.push([m.dataset.state, m.textContent, m.title]))"
+            ".observe(m, {attributes: true, childList: true, characterData: true, subtree: true});")
+        self.assertEqual(a.sign_in(*ALICE), "")
+        a.wait_until(lambda: a.record_count() == 400, "the records reaching the new device")
+        a.wait_state("synced")
+        seen = a.driver.execute_script("return seenStates")
+        self.assertFalse([s for s in seen if s[0] == "waiting" or "wait to be sent" in (s[2] or "")],
+                         "the pulled records were never waiting to be sent")
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
