@@ -1,6 +1,7 @@
 #include "formcanvas.h"
 
 #include <QApplication>
+#include <QDragMoveEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -192,6 +193,7 @@ bool FormCanvas::ViewEvent(QEvent* event)
     if (PanEvent(event))
         return true;
     TrackDrag(event);
+    TrackDrop(event);
     return false;
 }
 
@@ -279,9 +281,32 @@ void FormCanvas::TrackDrag(QEvent* event)
     leftDragging_ = leftDragging_ && mouse->buttons().testFlag(Qt::LeftButton);
     dragPointer_ = mouse->globalPosition().toPoint();
     dragModifiers_ = mouse->modifiers();
+    ScrollAtEdge(leftDragging_);
+}
+
+// A new object dragged from the toolbar scrolls the form as a mouse drag does.
+void FormCanvas::TrackDrop(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragMove:
+        droppingIn_ = true;
+        dragPointer_ = view_->mapToGlobal(static_cast<QDragMoveEvent*>(event)->position().toPoint());
+        ScrollAtEdge(true);
+        return;
+    case QEvent::DragLeave:
+    case QEvent::Drop:
+        droppingIn_ = false;
+        autoScroll_.stop();
+        return;
+    default: return;
+    }
+}
+
+void FormCanvas::ScrollAtEdge(bool dragging)
+{
     const QPoint at = viewport()->mapFromGlobal(dragPointer_);
     const bool atEdge = EdgeStep(at.x(), viewport()->width()) || EdgeStep(at.y(), viewport()->height());
-    if (leftDragging_ && atEdge) {
+    if (dragging && atEdge) {
         if (!autoScroll_.isActive())
             autoScroll_.start();
     } else {
@@ -298,6 +323,8 @@ void FormCanvas::AutoScroll()
         autoScroll_.stop(); // at the end of the form
         return;
     }
+    if (droppingIn_)
+        return; // the drop lands where the pointer is when it is let go
     // The form moved under a pointer that stood still: the drag follows as if it had moved.
     QMouseEvent move(QEvent::MouseMove, view_->mapFromGlobal(dragPointer_), dragPointer_, Qt::NoButton,
                      Qt::LeftButton, dragModifiers_);

@@ -56,6 +56,9 @@ private:
     bool WheelTurned(QWheelEvent* event);
     bool PanEvent(QEvent* event);
     void TrackDrag(QEvent* event);
+    void TrackDrop(QEvent* event);
+    // Scrolls on by itself while `dragging` and the pointer is near or past an edge.
+    void ScrollAtEdge(bool dragging);
     void AutoScroll();
     QPoint ScrollOffset() const;
     void ScrollTo(QPoint offset);
@@ -73,6 +76,7 @@ private:
     bool leftDragging_ = false;
     QPoint dragPointer_; // global
     Qt::KeyboardModifiers dragModifiers_;
+    bool droppingIn_ = false; // a new object from the toolbar is dragged over the form
     QTimer autoScroll_;
 };
 

@@ -1,8 +1,10 @@
 #include "support/canvasfixture.h"
 
 #include <QApplication>
+#include <QMimeData>
 
 #include "designer/commandids.h"
+#include "designer/view/objectdrag.h"
 
 using namespace kib;
 
@@ -148,7 +150,7 @@ TEST_F(CanvasTest, ADragNearAnEdgeScrollsAndTheObjectFollows)
     const QPoint scrolledBefore = offset();
     QTest::mouseMove(view, inView({start.x(), 10}));
     QTest::mouseMove(view, inView(nearTop));
-    QTRY_VERIFY_WITH_TIMEOUT(offset().y() < scrolledBefore.y() - 40, 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return offset().y() < scrolledBefore.y() - 40; }, 2000));
     QTest::mouseRelease(view, Qt::LeftButton, {}, inView(nearTop));
     // The field followed the pointer up past where the window first showed.
     const Bounds moved = view->Objects().At(0)->bounds;
@@ -169,9 +171,32 @@ TEST_F(CanvasTest, ABandDraggedToAnEdgeScrollsAndSelectsWhatItReached)
     const QPoint corner(canvas->viewport()->width() - 2, canvas->viewport()->height() - 2);
     QTest::mouseMove(view, inView(corner - QPoint(30, 30)));
     QTest::mouseMove(view, inView(corner));
-    QTRY_VERIFY_WITH_TIMEOUT(offset() == QPoint(across().maximum(), down().maximum()), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return offset() == QPoint(across().maximum(), down().maximum()); }, 5000));
     QTest::mouseRelease(view, Qt::LeftButton, {}, inView(corner));
     EXPECT_TRUE(view->Selected().Contains(0)) << "the band reached the field at the bottom right";
+}
+
+TEST_F(CanvasTest, ANewObjectDraggedFromTheToolbarToAnEdgeScrollsAndLandsWhereLetGo)
+{
+    view->SetZoom(8);
+    scrollTo({0, 0});
+    QMimeData data;
+    data.setData(QString::fromLatin1(kib::kAddObjectMimeType), QByteArray::number(cmd::AddLabel));
+    const QPoint corner(canvas->viewport()->width() - 4, canvas->viewport()->height() - 4);
+    QDragEnterEvent enter(inView(corner), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(view, &enter);
+    QDragMoveEvent move(inView(corner), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(view, &move);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return offset().x() > 200 && offset().y() > 200; }, 2000));
+    QDropEvent drop(inView(corner), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(view, &drop);
+    const QPoint dropped = offset();
+    QTest::qWait(3 * FormCanvas::kAutoScrollInterval);
+    EXPECT_EQ(offset(), dropped) << "no scrolling after the drop";
+    ASSERT_NE(view->Objects().At(1), nullptr);
+    const Bounds label = view->Objects().At(1)->bounds;
+    EXPECT_GT(label.left, canvas->viewport()->width() / 8) << "beyond what the window first showed";
+    EXPECT_GT(label.top, canvas->viewport()->height() / 8);
 }
 
 TEST_F(CanvasTest, TheMiddleButtonAndSpaceDragPanWithoutTouchingTheForm)
