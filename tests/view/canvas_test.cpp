@@ -125,12 +125,15 @@ TEST_F(CanvasTest, TheWindowGrowsWithTheFactorButNeverPastTheWorkArea)
 
 TEST_F(CanvasTest, AWindowRestoredAtANewFactorFitsItInsideTheWorkArea)
 {
-    for (const auto away : {&QWidget::showMaximized, &QWidget::showMinimized}) {
+    for (const bool maximized : {true, false}) {
         view->SetZoom(1);
         frame->showNormal();
         frame->move(100, 50);
         frame->resize(300, 330);
-        (frame->*away)();
+        if (maximized)
+            frame->showMaximized();
+        else
+            frame->showMinimized();
         view->SetZoom(8);
         frame->showNormal();
         EXPECT_TRUE(frameInArea());
