@@ -212,9 +212,11 @@ bool FormCanvas::WheelTurned(QWheelEvent* event)
     if (event->modifiers().testFlag(Qt::ShiftModifier) && event->angleDelta().x() == 0 && turn != 0) {
         QScrollBar* bar = horizontalScrollBar();
         bar->setValue(bar->value() - turn * QApplication::wheelScrollLines() * bar->singleStep() / kWheelNotch);
-        return true;
+    } else {
+        wheelEvent(event); // up and down, as any scrolling area does
     }
-    wheelEvent(event); // up and down, as any scrolling area does
+    if (leftDragging_)
+        FollowPointer();
     return true;
 }
 
@@ -268,7 +270,11 @@ void FormCanvas::TrackDrag(QEvent* event)
         return;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     switch (type) {
-    case QEvent::MouseButtonPress: leftDragging_ = leftDragging_ || mouse->button() == Qt::LeftButton; return;
+    case QEvent::MouseButtonPress:
+        leftDragging_ = leftDragging_ || mouse->button() == Qt::LeftButton;
+        dragPointer_ = mouse->globalPosition().toPoint();
+        dragModifiers_ = mouse->modifiers();
+        return;
     case QEvent::MouseButtonRelease:
         if (mouse->button() == Qt::LeftButton) {
             leftDragging_ = false;
@@ -323,9 +329,13 @@ void FormCanvas::AutoScroll()
         autoScroll_.stop(); // at the end of the form
         return;
     }
-    if (droppingIn_)
-        return; // the drop lands where the pointer is when it is let go
-    // The form moved under a pointer that stood still: the drag follows as if it had moved.
+    if (!droppingIn_) // a drop lands where the pointer is when it is let go
+        FollowPointer();
+}
+
+// The form moved under a pointer that stood still: the drag follows as if it had moved.
+void FormCanvas::FollowPointer()
+{
     QMouseEvent move(QEvent::MouseMove, view_->mapFromGlobal(dragPointer_), dragPointer_, Qt::NoButton,
                      Qt::LeftButton, dragModifiers_);
     QCoreApplication::sendEvent(view_, &move);

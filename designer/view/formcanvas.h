@@ -60,6 +60,7 @@ private:
     // Scrolls on by itself while `dragging` and the pointer is near or past an edge.
     void ScrollAtEdge(bool dragging);
     void AutoScroll();
+    void FollowPointer();
     QPoint ScrollOffset() const;
     void ScrollTo(QPoint offset);
 

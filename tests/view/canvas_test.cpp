@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMimeData>
+#include <QRegularExpression>
 
 #include "designer/commandids.h"
 #include "designer/view/objectdrag.h"
@@ -260,6 +261,26 @@ TEST_F(CanvasTest, TheKeyboardKeepsTheSelectionInSight)
     EXPECT_EQ(offset().y(), down().pageStep());
     QTest::keyClick(view, Qt::Key_PageUp);
     EXPECT_EQ(offset().y(), 0);
+}
+
+TEST_F(CanvasTest, TheWheelTurnedDuringADragCarriesTheObjectAlong)
+{
+    view->SetZoom(8);
+    scrollTo(QPoint(kCornerLeft, kCornerTop) * 8 - QPoint(200, 200));
+    const QPoint start = shownAt(QPoint(kCornerLeft + 2, kCornerTop + 2) * 8);
+    QSignalSpy status(view, &CKibView::statusMessage);
+    const auto shownTop = [&] {
+        return QRegularExpression("y: (\\d+)").match(status.last().at(0).toString()).captured(1).toInt();
+    };
+    QTest::mousePress(view, Qt::LeftButton, {}, inView(start));
+    QTest::mouseMove(view, inView(start + QPoint(0, 16)));
+    ASSERT_FALSE(status.isEmpty());
+    const int draggedTo = shownTop();
+    EXPECT_EQ(draggedTo, kCornerTop - 20 + 2);
+    wheel(start + QPoint(0, 16), {0, -120}); // one notch down
+    EXPECT_GT(shownTop(), draggedTo + 4) << "the object moved with the form, the pointer standing still";
+    QTest::mouseRelease(view, Qt::LeftButton, {}, inView(start + QPoint(0, 16)));
+    EXPECT_EQ(view->Objects().At(0)->bounds.top, shownTop() + 20);
 }
 
 TEST_F(CanvasTest, ScrolledAtEightTimesAClickSelectsByPalmPixels)
