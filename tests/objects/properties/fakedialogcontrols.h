@@ -30,7 +30,7 @@ public:
     {
     }
 
-    std::string Text(kib::ControlId control) const override 
+    std::string Text(kib::ControlId control) const override
     {
         Declared(control);
         return Base::Text(control);
@@ -40,7 +40,7 @@ public:
         Declared(control);
         Base::SetText(control, text);
     }
-    bool IsChecked(kib::ControlId control) const override 
+    bool IsChecked(kib::ControlId control) const override
     {
         Declared(control);
         return Base::IsChecked(control);
@@ -70,7 +70,7 @@ public:
         InRange(control, index);
         Base::RemoveListItem(control, index);
     }
-    int ListCount(kib::ControlId control) const override 
+    int ListCount(kib::ControlId control) const override
     {
         Declared(control);
         return Base::ListCount(control);
@@ -80,7 +80,7 @@ public:
         InRange(control, index);
         return Base::ListItem(control, index);
     }
-    int Selection(kib::ControlId control) const override 
+    int Selection(kib::ControlId control) const override
     {
         Declared(control);
         return Base::Selection(control);
@@ -91,7 +91,7 @@ public:
         Base::Select(control, index);
     }
 
-    bool Enabled(kib::ControlId control) const 
+    bool Enabled(kib::ControlId control) const
     {
         Declared(control);
         return IsEnabled(control);
