@@ -24,13 +24,15 @@ self.addEventListener("fetch", (event) => {
   const request = event.request;
   // The sync's requests to the team's server go to the network as they are.
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(caches.open(CACHE).then(async (cache) => {
-    const kept = await cache.match(request, { ignoreSearch: true });
-    if (kept) return kept;
+  // Looked up without opening the cache: an old worker still answering a page would otherwise
+  // make its cache again after the new worker has deleted it.
+  const kept = (what) => caches.match(what, { cacheName: CACHE, ignoreSearch: true });
+  event.respondWith(kept(request).then(async (file) => {
+    if (file) return file;
     try {
       return await fetch(request);
     } catch (e) {
-      if (request.mode === "navigate") return cache.match("index.html");
+      if (request.mode === "navigate") return kept("index.html");
       throw e;
     }
   }));

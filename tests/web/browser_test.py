@@ -282,9 +282,8 @@ class ServedApplication(WebTestCase):
             link = b.driver.execute_script("return document.querySelector('link[rel=manifest]').href")
             with urllib.request.urlopen(link) as response:
                 self.assertEqual(json.load(response)["name"], "Actions")
+            # A worker is ready once it has kept the files.
             cached = b.call("await navigator.serviceWorker.ready;"
-                            "for (let i = 0; i < 600 && !(await caches.keys()).length; ++i)"
-                            "  await new Promise((r) => setTimeout(r, 100));"
                             "const cache = await caches.open((await caches.keys())[0]);"
                             "return (await cache.keys()).map((r) => new URL(r.url).pathname).sort();")
             self.assertEqual(cached, ["/", "/icon-192.png", "/icon-512.png", "/index.html", "/manifest.webmanifest"])

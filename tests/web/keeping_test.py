@@ -4,11 +4,11 @@ a deletion (which Undo brings back) or a new record left untouched."""
 
 import os
 import sys
-import time
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
+from selenium.webdriver.support import expected_conditions
 from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -202,8 +202,8 @@ class ExampleOnAPhone(WebTestCase):
                          [("Cordless drill 18V", "4"), ("Ladder", "1")])
 
         b.press("Del")  # Ladder
-        time.sleep(0.5)
-        b.driver.find_element(By.CSS_SELECTOR, ".undo-bar button").click()
+        WebDriverWait(b.driver, WAIT_SECONDS).until(
+            expected_conditions.element_to_be_clickable((By.CSS_SELECTOR, ".undo-bar button"))).click()
         b.settle()
         self.assertEqual([r["NAME"] for r in b.stored("InvItems")], ["Cordless drill 18V", "Ladder"])
         self.assertEqual(b.severe_log(), [])

@@ -12,7 +12,6 @@ import sys
 import threading
 import unittest
 
-from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -42,22 +41,22 @@ class Updates(WebTestCase):
         try:
             self.assertEqual(b.open_url(f"{root}/"), "ready")
             self.assertEqual(b.driver.title, "Inventory")
-            kept = b.call("await navigator.serviceWorker.ready;"
-                          "while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 100));"
+            # The first worker keeps the files, then takes the page over.
+            kept = b.call("const workers = navigator.serviceWorker; await workers.ready;"
+                          "if (!workers.controller) await new Promise((r) => workers.addEventListener('controllerchange', r, { once: true }));"
                           "return caches.keys();")
             generate(ACTIONS, folder)  # the application generated again, here another one
             b.reload()
             self.assertEqual(b.driver.title, "Inventory", "this time the page is the one kept")
-            # The browser finds the new service worker, which keeps the new files.
+            # The page asks for the new version itself and says when it has it.
             WebDriverWait(b.driver, WAIT_SECONDS).until(
-                lambda d: b.call("const names = await caches.keys(); return names.length === 1 && names;") not in (False, kept))
-            try:
-                told = WebDriverWait(b.driver, 10).until(lambda d: "A new version" in (b.notice() or ""))
-            except TimeoutException:
-                told = False
+                lambda d: d.execute_script("return document.documentElement.dataset.update") == "ready")
+            self.assertIn("A new version", b.notice() or "", "the user was told")
+            names = b.call("return caches.keys();")
+            self.assertEqual(len(names), 1, names)
+            self.assertNotEqual(names, kept, "the new version's files replaced the old ones")
             b.reload()
             self.assertEqual(b.driver.title, "Actions", "the next time it is the new one")
-            self.assertTrue(told, "the user was told")
         finally:
             server.shutdown()
             server.server_close()
